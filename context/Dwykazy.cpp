@@ -238,7 +238,16 @@ void RaportPostepuBufora(TObject* okno, int procent, const AnsiString& tekst) {
 
 int TDmTRVWDWykazy::GetDomyslnyMagazyn(bool docelowyMM) {
   const int w = GetParam(docelowyMM ? 29 : 28, true)->GetAsInteger();
-  if (GetParam(51, true)->GetAsInteger() == 0 || Baza->GetIleMagazynowUzytkownika() <= 0) return w;
+  if (GetParam(51, true)->GetAsInteger() == 0 || Baza->GetIleMagazynowUzytkownika() <= 0) {
+    if (w < 0) return w;
+    // A deleted warehouse's id left in the setting names no warehouse.
+    TKMQuery q;
+    Baza->PowiazQuery(&q);
+    q.SetForwardOnly(true);
+    q.GetSQL()->SetText("select MagId from Magazyn where MagId = " + IntToStr(w));
+    q.Open();
+    return q.GetEof() ? -1 : w;
+  }
   // Among the user's warehouses only those that still exist: a deleted one's
   // id left in the links is passed over.
   TVelSetOfIntegers istniejace(100);

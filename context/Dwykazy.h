@@ -172,8 +172,8 @@ public:
 
   // The warehouse a new document starts in: setting 29 (docelowyMM) or 28,
   // or the user's first warehouse when warehouses are assigned to users
-  // (setting 51) and the user's do not include it; of the user's only those
-  // that exist, -1 when none does.
+  // (setting 51) and the user's do not include it; only warehouses that
+  // exist, -1 when none does.
   int GetDomyslnyMagazyn(bool docelowyMM);
   // True when the user is limited to assigned warehouses; zbior (when given)
   // then holds those of them that exist, else every warehouse.

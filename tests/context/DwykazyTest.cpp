@@ -563,9 +563,15 @@ TEST_F(WykazyZUstawieniami, DefaultWarehouseIsAmongTheUsers) {
   EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), 1);
 }
 
-// A deleted warehouse's id in the user's links is passed over.
+// A deleted warehouse's id in the setting or the user's links is passed over.
 TEST_F(WykazyZUstawieniami, DefaultWarehouseThatIsGoneIsPassedOver) {
   baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (4, 'A'), (7, 'B')");
+  // Without the users' warehouses the setting alone: a deleted one names none.
+  Ustaw(51, "0");
+  Ustaw(28, "9");
+  EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), -1);
+  Ustaw(28, "4");
+  EXPECT_EQ(wykazy->GetDomyslnyMagazyn(false), 4);
   Ustaw(28, "9");
   MagazynyUzytkownika({9, 7});
   Ustaw(51, "1");

@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(Dokument, ANewDocumentHasTheDefaultsAndNoType) {
+  baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (3, 'Sklep')");
   Ustaw(28, "3");
   Ustaw(120, "1");
   d->Nowy();

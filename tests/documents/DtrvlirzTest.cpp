@@ -185,6 +185,7 @@ TEST_F(Rozliczenia, WithoutADocumentOrForANewOneTheListsOpenEmpty) {
 
   auto d = Dokument();
   d->Nowy();
+  Polecenia.clear();
   rozliczane->Dokument = d.get();
   rozliczane->Odswiez();
   auto rozliczajace = MakeDataModule<TDmTRVListaDokumentowRozliczajacych>(nullptr, wykazy.get());

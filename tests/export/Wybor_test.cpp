@@ -474,11 +474,13 @@ TEST_F(Wybor, AStopDuringTheGatheringEndsItWithoutRecords) {
   SetClock(nullptr);
   OpoznieniePostepu = -1;
   CzasZamknieciaPostepu = 0;
-  // The worker waits at its first statement until the person has pressed "Przerwij".
+  // The worker waits after its first read of the documents (the look-up of a
+  // new document's warehouse aside) until the person has pressed "Przerwij".
   const std::thread::id gui = std::this_thread::get_id();
   std::atomic<bool> przerwano{false};
   auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(f->Baza->GetPolaczenie());
-  polaczenie->OnOperacja = [&](const std::string&, const std::string&) {
+  polaczenie->OnOperacja = [&](const std::string& sql, const std::string&) {
+    if (sql.find("from Magazyn where MagId") != std::string::npos) return;
     while (std::this_thread::get_id() != gui && !przerwano) Sleep(1);
   };
   naPostep = [&](TFmTRVProgress* okno) {
