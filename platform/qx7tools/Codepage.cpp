@@ -132,8 +132,11 @@ char32_t CodePageChar(TMCodePage page, unsigned char b) {
   return table ? table[b - 0x80] : 0;
 }
 
-std::string Utf8ToCodePage(std::string_view text, TMCodePage page) {
+std::string Utf8ToCodePage(std::string_view source, TMCodePage page) {
   const char16_t* table = TableOf(page);
+  // A letter stored with its accent apart is the page's one letter.
+  const std::string composed = vcl::utf8::Composed(source);
+  const std::string_view text = composed;
   std::string out;
   out.reserve(text.size());
   for (size_t p = 0; p < text.size();) {

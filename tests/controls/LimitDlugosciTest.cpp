@@ -249,6 +249,17 @@ TEST_F(LimitDlugosciTest, ALimitStopsOnlyTypingAndPastingAndNeverCutsThePrograms
     wyjdz();
     EXPECT_EQ(k.zapisane(), "ąęłńó");
 
+    // A name pasted with its accents apart (as from many documents) comes in
+    // composed, each letter counting once against the limit.
+    k.wejdz();
+    PressKey(form.get(), VK_HOME);
+    PressKey(form.get(), VK_END, {ssShift});
+    QApplication::clipboard()->setText(QString::fromUtf8("\u0141o\u0301dz\u0301!"));
+    PressKey(form.get(), 'V', {ssCtrl});
+    EXPECT_EQ(k.widac(), "Łódź!");
+    wyjdz();
+    EXPECT_EQ(k.zapisane(), "Łódź!");
+
     // A text the program puts in while the user is there is shown whole too.
     k.wejdz();
     k.odswiez(kDrugi);

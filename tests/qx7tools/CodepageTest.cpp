@@ -41,6 +41,16 @@ TEST(Codepage, EveryPolishLetterBothWays) {
   EXPECT_EQ(Utf8ToCodePage("Zażółć gęślą jaźń", TMCodePage::Ascii), "Zazolc gesla jazn");
 }
 
+// Letters stored with their accents apart (pasted from many documents) are
+// the page's own letters, not a letter and a "?".
+TEST(Codepage, DecomposedLettersAreWrittenAsTheirLetters) {
+  const std::string rozlozone = "\u0141o\u0301dz\u0301 Z\u0307o\u0301\u0142c\u0301";
+  for (auto page : {TMCodePage::Windows1250, TMCodePage::Latin2, TMCodePage::Mazovia, TMCodePage::Ascii})
+    EXPECT_EQ(Utf8ToCodePage(rozlozone, page), Utf8ToCodePage("Łódź Żółć", page)) << static_cast<int>(page);
+  EXPECT_EQ(vcl::utf8::Composed(rozlozone), "Łódź Żółć");
+  EXPECT_EQ(vcl::utf8::Length(vcl::utf8::Composed(rozlozone)), 9u);
+}
+
 TEST(Codepage, MissingCharacterBecomesPlainLetter) {
   // Each page lacks some of these; nothing is ever dropped.
   EXPECT_EQ(Utf8ToCodePage("ř", TMCodePage::Mazovia), "r");

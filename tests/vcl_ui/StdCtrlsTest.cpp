@@ -125,6 +125,18 @@ TEST_F(StdCtrlsTest, ANulPutIntoATextIsRefused) {
   EXPECT_EQ(m->GetText(), "Kłosż");
 }
 
+// A memo keeps what the user puts in composed, as the edits do: a letter
+// pasted with its accent apart is the one letter.
+TEST_F(StdCtrlsTest, AMemoKeepsPastedLettersComposed) {
+  auto* m = Make<TMemo>();
+  form->Show();
+  m->SetFocus();
+  QApplication::clipboard()->setText(QString::fromUtf8("\u0141o\u0301dz\u0301\nZ\u0307o\u0301\u0142c\u0301"));
+  PressKey(form.get(), 'V', {ssCtrl});
+  EXPECT_EQ(m->GetText(), "Łódź\r\nŻółć");
+  EXPECT_EQ(m->GetLines()->Get(1), "Żółć");
+}
+
 TEST_F(StdCtrlsTest, MemoJoinsLinesWithCrLfAndCountsBreaksTwice) {
   auto* m = Make<TMemo>();
   m->GetLines()->Add("pierwsza");

@@ -1,6 +1,7 @@
 #include "vcl/core/Utf8.h"
 
 #include <QChar>
+#include <QString>
 
 namespace vcl::utf8 {
 
@@ -124,5 +125,19 @@ int CompareIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 bool SameIgnoreCase(std::string_view a, std::string_view b) { return CompareIgnoreCase(a, b) == 0; }
+
+std::string Composed(std::string_view s) {
+  // Plain ASCII is composed already.
+  bool ascii = true;
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  if (ascii) return std::string(s);
+  const QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+  const QString c = q.normalized(QString::NormalizationForm_C);
+  return c == q ? std::string(s) : c.toStdString();
+}
 
 }  // namespace vcl::utf8

@@ -30,4 +30,8 @@ std::string Lower(std::string_view s);
 int CompareIgnoreCase(std::string_view a, std::string_view b);
 bool SameIgnoreCase(std::string_view a, std::string_view b);
 
+// The text in composed form (NFC): a letter and its separate accent, as text
+// pasted from many documents comes, become the one letter.
+std::string Composed(std::string_view s);
+
 }  // namespace vcl::utf8

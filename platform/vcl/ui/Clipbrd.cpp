@@ -12,7 +12,9 @@ TClipboard* Clipboard() {
   return &clipboard;
 }
 
-std::string TClipboard::GetAsText() const { return QGuiApplication::clipboard()->text().toStdString(); }
+std::string TClipboard::GetAsText() const {
+  return QGuiApplication::clipboard()->text().normalized(QString::NormalizationForm_C).toStdString();
+}
 
 void TClipboard::SetAsText(const std::string& v) { QGuiApplication::clipboard()->setText(QString::fromStdString(v)); }
 

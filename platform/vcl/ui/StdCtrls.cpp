@@ -97,6 +97,15 @@ private:
   public:
     explicit Limit(QObject* parent) : QValidator(parent) {}
     State validate(QString& input, int& pos) const override {
+      // What the user puts in is kept composed: a letter and its separate
+      // accent (pasted from many documents) become the one letter.
+      if (typing && !program) {
+        QString composed = input.normalized(QString::NormalizationForm_C);
+        if (composed != input) {
+          pos = static_cast<int>(input.left(pos).normalized(QString::NormalizationForm_C).size());
+          input = std::move(composed);
+        }
+      }
       const qsizetype n = Characters(input);
       if (limit <= 0 || !typing || program || n <= limit || n <= Characters(last)) {
         last = input;
@@ -505,7 +514,8 @@ QWidget* TCustomMemo::CreateWidget(QWidget* parentWidget) {
     Application->Guard(this, [&] {
       Pushing p(pushing_);
       modified_ = true;
-      lines_->SetText(BezNul(w->toPlainText().toStdString()));
+      // What the user puts in is kept composed, as in the edits.
+      lines_->SetText(BezNul(w->toPlainText().normalized(QString::NormalizationForm_C).toStdString()));
     });
   });
   return w;
