@@ -26,6 +26,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <filesystem>
 #include <string>
@@ -157,6 +159,23 @@ bool CzytajLinieEDI(TMFile* plik, std::string& linia, int nr, const AnsiString& 
   }
 }
 
+// The whole file is looked at before a line is taken: UTF-8 throughout (or
+// with its byte-order mark) refuses it, naming its first line beyond ASCII.
+void SprawdzStronePlikuEDI(const AnsiString& sciezka, const AnsiString& nazwa) {
+  std::ifstream we(sciezka, std::ios::binary);
+  const std::string tresc((std::istreambuf_iterator<char>(we)), std::istreambuf_iterator<char>());
+  const bool znak = tresc.rfind("\xEF\xBB\xBF", 0) == 0;
+  if (!znak && !CzyLiniaWUTF8(tresc)) return;
+  int nr = 1;
+  if (!znak)
+    for (const char c : tresc) {
+      if (static_cast<unsigned char>(c) >= 0x80) break;
+      if (c == '\n') ++nr;
+    }
+  OdrzucPlikEDI(nazwa, "linia " + std::to_string(nr) +
+                           " jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250");
+}
+
 // A line is taken only in Windows-1250: not UTF-8 (with or without its
 // byte-order mark), no byte the page has no character for.
 void SprawdzStroneLiniiEDI(const std::string& surowa, int nr, const AnsiString& nazwa) {
@@ -180,6 +199,9 @@ bool CzyLiniaWUTF8(const std::string& linia) {
   bool wielobajtowe = false;
   bool lacinskie = true;
   bool poza1250 = false;
+  // Cyrillic and Greek letters: two of them are no pair of Windows-1250
+  // letters a Polish text has ("Đ", "Ń", "Î", "Ď" before another letter).
+  int cyrylica = 0;
   for (std::size_t i = 0; i < linia.size();) {
     const unsigned char c = static_cast<unsigned char>(linia[i]);
     if (c < 0x80) {
@@ -207,10 +229,11 @@ bool CzyLiniaWUTF8(const std::string& linia) {
     // Latin letters and the usual punctuation and currency signs; a pair
     // of Windows-1250 letters such as "ÓŁ" decodes to Cyrillic instead.
     if (!((z >= 0x80 && z <= 0x17F) || (z >= 0x2000 && z <= 0x20CF))) lacinskie = false;
+    if (n == 1 && (c == 0xCE || c == 0xCF || c == 0xD0 || c == 0xD1)) ++cyrylica;
     wielobajtowe = true;
     i += n + 1;
   }
-  return wielobajtowe && (lacinskie || poza1250);
+  return wielobajtowe && (lacinskie || poza1250 || cyrylica >= 2);
 }
 
 void TDmTRVEDI::WczytajDokumentEDI(TFmTRVProgress* okno) {
@@ -246,6 +269,7 @@ void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
   long long iloscLinii = -1;
   try {
     SprawdzRozmiarPlikuEDI(PlikImp, nazwa);
+    SprawdzStronePlikuEDI(PlikImp->GetPath(), nazwa);
     if (okno) okno->UstawProcent(ProcentPliku(PlikImp));
     std::string surowa;
     for (int nr = 0; CzytajLinieEDI(PlikImp, surowa, nr, nazwa); ++nr) {
@@ -591,6 +615,7 @@ void TDmTRVEDI::WczytajListeWyboruEDI() {
   if (!DSLista->GetActive()) DSLista->Open();
   const AnsiString nazwa = PlikListy->GetPath();
   SprawdzRozmiarPlikuEDI(PlikListy, nazwa);
+  SprawdzStronePlikuEDI(PlikListy->GetPath(), nazwa);
   std::string surowa;
   for (int nr = 0; CzytajLinieEDI(PlikListy, surowa, nr, nazwa); ++nr) {
     SprawdzStroneLiniiEDI(surowa, nr, nazwa);

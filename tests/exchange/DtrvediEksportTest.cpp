@@ -571,13 +571,18 @@ TEST(LiniaEDI, UTF8IsToldFromWindows1250) {
   } przypadki[] = {
       {"Linia:Nazwa{Sok żółć}", true},
       {"Linia:Nazwa{Kawa – 250 g, 12 €}", true},
-      // Cyrillic in UTF-8 is told only by a byte Windows-1250 has no letter for.
+      // Cyrillic in UTF-8: a byte Windows-1250 has no letter for, or two
+      // letters no pair of Polish letters reads as.
       {"Linia:Nazwa{шоколад}", true},
-      {"Linia:Nazwa{Привет}", false},
+      {"Linia:Nazwa{Привет}", true},
+      {"Linia:Nazwa{Молоко 1 л}", true},
+      {"Linia:Nazwa{Γάλα}", true},
+      {"Linia:Nazwa{Czekolada Milka™ → ✓ №5}", true},
       {"Linia:Nazwa{Woda}", false},
       {Utf8ToCodePage("Linia:Nazwa{Sok żółć}", TMCodePage::Windows1250), false},
       {Utf8ToCodePage("Linia:Nazwa{PÓŁKA}", TMCodePage::Windows1250), false},
       {Utf8ToCodePage("Linia:Nazwa{ŻÓŁTY SER}", TMCodePage::Windows1250), false},
+      {Utf8ToCodePage("Linia:Nazwa{PÓŁKA DO PÓŁ, KOŃŚ}", TMCodePage::Windows1250), false},
       {"Linia:Nazwa{\xE0\x82\x80}", false},
   };
   for (const auto& p : przypadki) EXPECT_EQ(CzyLiniaWUTF8(p.linia), p.utf8) << p.linia;
@@ -926,6 +931,11 @@ TEST_F(ListaEDI, ARefusedFileImportsNothing) {
        "linia 2 zawiera bajt 0x88, którego nie ma strona kodowa Windows-1250, w której musi być zapisany plik EDI"},
       {"symbol.edi", "TypDok:PZ\r\n" + linia + "Linia:Nazwa{Czekolada Milka™}Kod{5900001000028}\r\n",
        "linia 3 jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250"},
+      {"cyrylica.edi", "TypDok:PZ\r\n" + linia + "Linia:Nazwa{Молоко}Kod{5900001000028}\r\n",
+       "linia 3 jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250"},
+      // UTF-8 throughout is told before any line, though no line alone says so.
+      {"calyutf8.edi", "TypDok:PZ\r\nLinia:Nazwa{Я 1}Kod{5900001000028}\r\nLinia:Nazwa{Ж 2}Kod{5900001000028}\r\n",
+       "linia 2 jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250"},
       {"bom.edi", "\xEF\xBB\xBFTypDok:PZ\r\n" + linia,
        "linia 1 jest zapisana w UTF-8, a plik EDI musi być zapisany w Windows-1250"},
       {"krotka.edi", "TypDok:PZ\r\nIloscLinii:12\r\n" + dziewiec, "IloscLinii podaje 12 linii, a plik zawiera 9"},
