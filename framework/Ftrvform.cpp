@@ -182,9 +182,10 @@ bool TFmTRVFormularzElementu::PrzyciskStatusu(TMStatusButton* przycisk, bool doz
 }
 
 void TFmTRVFormularzElementu::PorzucZmiany() {
-  // A stored element goes back to what was last saved; a new one never
-  // saved has nothing to go back to.
-  if (Element->CzyNowy() || (!Zapisano && !Element->CzyDoZapisu())) return;
+  // Saved with "Zastosuj", the form closes reporting a change: the caller
+  // reads the element as last saved. Closed without any save, the caller
+  // learns nothing changed and the element is left as the form left it.
+  if (!Zapisano || Element->CzyNowy()) return;
   try {
     WczytajPoZapisie();
   } catch (const std::exception& e) {

@@ -96,7 +96,7 @@ private:
   bool ZamykaniePoZapisie = false;
   // "Anuluj" is closing the form after "Zastosuj" saved.
   bool Anulowano = false;
-  // The edits of a closing cancelled form leave the element: it is read
-  // again as last saved.
+  // The edits of a form cancelled after "Zastosuj" leave the element: it is
+  // read again as last saved.
   void PorzucZmiany();
 };
