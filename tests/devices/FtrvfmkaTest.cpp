@@ -521,6 +521,7 @@ TEST_F(FormularzKasyVentro, WithoutRightOneTheParametersStayAsStored) {
     fm->UstawStan();
     EXPECT_FALSE(Przycisk(fm, "Ins")->GetEnabled());
     EXPECT_FALSE(Przycisk(fm, "Del")->GetEnabled());
+    CheckWindow(fm, "FmTRVFormularzKasy-parametry-bez-prawa");
     PressKey(fm, VK_INSERT);
     EXPECT_FALSE(fm->PrzyciskStatusu(Przycisk(fm, "Ins"), true, true));
     EXPECT_EQ(Wartosci(), "0000");
