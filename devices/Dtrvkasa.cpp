@@ -10,6 +10,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txtools.h"
 #include "trvdb/Trvbaza.h"
+#include "trvdb/Trvprawa.h"
 
 #include <algorithm>
 #include <memory>
@@ -50,6 +51,14 @@ AnsiString WykluczeniaKasPar(TTRVBazaDanych* baza) {
 }
 
 AnsiString NazwaPozycjiStawki(int nr) { return "KolejnoscStawek" + IntToStr(nr); }
+
+// The user's right nr.
+bool Prawo(TTRVBazaDanych* baza, int nr) {
+  const TVelSetOfIntegers* prawa = baza->GetUprawnienia();
+  return prawa && prawa->Contains(nr);
+}
+
+[[noreturn]] void BrakPrawa(int nr) { throw Exception("Brak uprawnień: „" + NazwaUprawnienia(nr) + "”"); }
 
 }  // namespace
 
@@ -373,6 +382,7 @@ void TDmTRVKasa::ZapiszParametry(int id) {
 
 int TDmTRVKasa::Dodaj() {
   TTRVBazaDanych* baza = Wykazy->Baza;
+  if (!Prawo(baza, PrawoEdycjiUrzadzen)) BrakPrawa(PrawoEdycjiUrzadzen);
   SprawdzNumer(baza, -1, GetNumer(), GetRodzaj());
   baza->ExecSQL("insert into Kasa (MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)" + AnsiString(CRLF) +
                 "values (" + pMagId_->ToIntegerSQL() + ", " + pNumer_->ToIntegerSQL() + ", " +
@@ -397,7 +407,13 @@ void TDmTRVKasa::PoZapisaniu() {
 
 void TDmTRVKasa::Popraw(int id) {
   TTRVBazaDanych* baza = Wykazy->Baza;
-  const TTRVZmianyKasy zmiany = GetZmiany();
+  TTRVZmianyKasy zmiany = GetZmiany();
+  // Without right 1 nothing but the assignments is stored, and those only
+  // with right 55.
+  if (!Prawo(baza, PrawoEdycjiUrzadzen)) {
+    zmiany &= 1u << zkPrzydzialy;
+    if (zmiany != 0 && !Prawo(baza, PrawoPrzydzialowUrzadzen)) BrakPrawa(PrawoPrzydzialowUrzadzen);
+  }
   if (zmiany == 0) return;
   auto zmiana = [zmiany](int b) { return (zmiany & (1u << b)) != 0; };
   const struct {

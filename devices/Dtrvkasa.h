@@ -45,6 +45,10 @@ int NrKonfiguracjiUrzadzenia(int rodzaj);
 // The picture of a device of the kind in its form and in the device list.
 int IkonaRodzajuUrzadzenia(int rodzaj);
 
+// Right 1 lets a user edit devices; right 55 change a device's assortments.
+constexpr int PrawoEdycjiUrzadzen = 1;
+constexpr int PrawoPrzydzialowUrzadzen = 55;
+
 class TDmTRVKasa : public TDmTRVElementTabeli {
 public:
   TDmTRVKasa(TComponent* owner, TDmTRVWDWykazy* wykazy);

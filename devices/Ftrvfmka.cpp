@@ -33,8 +33,8 @@
 
 namespace {
 
-constexpr int PrawoEdycji = 1;
-constexpr int PrawoPrzydzialow = 55;
+constexpr int PrawoEdycji = PrawoEdycjiUrzadzen;
+constexpr int PrawoPrzydzialow = PrawoPrzydzialowUrzadzen;
 constexpr int UstawienieUlamkowychStawek = 52;
 constexpr int UstawienieTylkoSprawdzarki = 363;
 constexpr const char* SterownikVentro = "DF_VENTRO_7";
@@ -530,7 +530,9 @@ void TFmTRVFormularzKasy::KontrolkaDoDanych(TWinControl* kontrolka) {
 }
 
 void TFmTRVFormularzKasy::UstawPrzyciski(TMStatusButtonBar* pasek) {
-  const bool ventro = PgCtrl->GetActivePage() == TsParametry && GetKasa()->GetTyp() == SterownikVentro;
+  // The driver's parameters change only with right 1, as the grid does.
+  const bool ventro =
+      CzyPrawoEdycji() && PgCtrl->GetActivePage() == TsParametry && GetKasa()->GetTyp() == SterownikVentro;
   const bool wlacz = (CzyPrawoPrzydzialow() && FokusWDrzewku()) || ventro;
   for (const char* nazwa : {"Ins", "Del"})
     if (TMStatusButton* b = pasek->FindButton(nazwa)) b->SetEnabled(wlacz);
@@ -575,6 +577,7 @@ bool TFmTRVFormularzKasy::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolo
   if (przycisk->HasName("Ins") || przycisk->HasName("Del")) {
     const bool ins = przycisk->HasName("Ins");
     if (PgCtrl->GetActivePage() == TsParametry && GetKasa()->GetTyp() == SterownikVentro) {
+      if (!dozwolony || !CzyPrawoEdycji()) return false;
       TMConfig* cfg = GetKasa()->CfgWlasne;
       for (int i = 1; i < cfg->GetParams()->GetCount(); i += 2) cfg->GetParams()->GetParams(i)->SetAsString(ins ? "1" : "0");
       GrParametry->Invalidate();

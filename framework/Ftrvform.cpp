@@ -174,12 +174,28 @@ bool TFmTRVFormularzElementu::PrzyciskStatusu(TMStatusButton* przycisk, bool doz
       // The question about unsaved changes comes with the close.
       SetModalResult(mrCancel);
     } else if (!Element->CzyDoZapisu() || CzyPorzucicZmiany()) {
-      // Saved earlier with "Zastosuj": the caller learns the element changed.
+      // Saved earlier with "Zastosuj": the caller learns the element changed,
+      // and reads what was saved, not the edits dropped since.
+      Anulowano = true;
       SetModalResult(mrOk);
     }
     return true;
   }
   return TFmTRVWDDlgBase::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
+}
+
+void TFmTRVFormularzElementu::PorzucZmiany() {
+  // Saved with "Zastosuj", the form closes reporting a change: the caller
+  // reads the element as last saved. Closed without any save, the caller
+  // learns nothing changed and the element is left as the form left it.
+  if (!Zapisano || Element->CzyNowy()) return;
+  try {
+    WczytajPoZapisie();
+  } catch (const std::exception& e) {
+    EMException::ShowExceptionNow(&e);
+  } catch (...) {
+    EMException::ShowExceptionNow(nullptr);
+  }
 }
 
 void TFmTRVFormularzElementu::FormCloseQuery(TObject* Sender, bool& CanClose) {
@@ -194,6 +210,9 @@ void TFmTRVFormularzElementu::FormCloseQuery(TObject* Sender, bool& CanClose) {
   } catch (...) {
     EMException::ShowExceptionNow(nullptr);
   }
+  const bool porzucone = anulowany || Anulowano;
+  Anulowano = false;
+  if (CanClose && porzucone) PorzucZmiany();
   // Closed by its close box or Alt+F4 after "Zastosuj" saved: as with
   // "Anuluj", the caller learns that the element changed.
   if (CanClose && anulowany && Zapisano) SetModalResult(mrOk);

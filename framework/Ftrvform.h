@@ -94,4 +94,9 @@ private:
   bool Zapisz(bool zastosuj);
   // "OK" saved and is closing the form; a refused close reloads the element.
   bool ZamykaniePoZapisie = false;
+  // "Anuluj" is closing the form after "Zastosuj" saved.
+  bool Anulowano = false;
+  // The edits of a form cancelled after "Zastosuj" leave the element: it is
+  // read again as last saved.
+  void PorzucZmiany();
 };

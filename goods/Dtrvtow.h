@@ -438,6 +438,9 @@ public:
   TDmTRVNazwySkrocone* GetNazwySkrocone();
 
   // ---- validation and save
+  // Why the user may not create this card as a new one (right 12 for
+  // ordinary cards, 78 for press cards), or nullptr when he may.
+  const char* BrakPrawaZalozenia();
   // 0 when the item may be saved, else the error code with its detail in
   // opis. May write the main code in its recognised form and add the weighed
   // item's short extra code.

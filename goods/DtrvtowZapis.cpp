@@ -153,6 +153,16 @@ void TDmTRVTowar::SetSkrotKoduDod(int i, const AnsiString& skrot, bool sprawdzCe
 
 // ------------------------------------------------------------ validation
 
+const char* TDmTRVTowar::BrakPrawaZalozenia() {
+  const TVelSetOfIntegers* prawa = Wykazy->Baza->GetUprawnienia();
+  auto prawo = [prawa](int nr) { return prawa && prawa->Contains(nr); };
+  if (prawo(12) && prawo(78)) return nullptr;
+  const bool prasa = GetTypTowaru() == 0 && GetRodzajTowaru() == 1;
+  if (prawo(12) && prasa) return "Brak uprawnień na zakładanie kartotek \"prasa\"";
+  if (!prawo(12) && !prasa) return "Brak uprawnień na zakładanie innych kartotek niż \"prasa\"";
+  return nullptr;
+}
+
 int TDmTRVTowar::SprawdzPrzedZapisem(AnsiString& opis) {
   opis = "";
   if (Trim(GetNazwa()).empty()) return 2840;

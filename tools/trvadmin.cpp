@@ -29,6 +29,7 @@ int Usage() {
                "  --documents N  centrala ma N nierozliczonych dokumentów zakupu u wielu dostawców\n"
                "  admin PLIK LOGIN  użytkownik systemu (na serwerze: rola) LOGIN zostaje administratorem istniejącej bazy\n"
                "PLIK może być adresem pustej bazy na serwerze PostgreSQL: postgresql://użytkownik@serwer/baza\n"
+               "  albo host=serwer dbname=baza user=użytkownik\n"
                "Katalog schematu: $TRV_SCHEMA_DIR, domyślnie "
             << TRV_SCHEMA_DIR << "\n";
   return 2;

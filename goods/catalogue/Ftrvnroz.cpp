@@ -1,6 +1,7 @@
 #include "goods/catalogue/Ftrvnroz.h"
 
 #include "context/Dwykazy.h"
+#include "context/Utrvkcen.h"
 #include "context/Utrvrepl.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
@@ -446,6 +447,19 @@ int DodajRozmiaryArtykulu(TDmTRVArtykul* artykul) {
   int producent = -1;
   UstalWzor(artykul, wzor, producent);
 
+  // The sizes are new goods cards: none while the head office manages the
+  // goods, and only of a kind the user may create, as the goods card says.
+  if (wykazy->KontrolaCentralna && wykazy->KontrolaCentralna->ZarzTowK) return 0;
+  {
+    auto proba = MakeDataModule<TDmTRVTowar>(nullptr, wykazy);
+    proba->SetTypTowaru(0);
+    if (wzor) KopiujWspolne(PolaWspolneArtykulu(wykazy), proba.get(), wzor.get());
+    if (const char* komunikat = proba->BrakPrawaZalozenia()) {
+      Application->MessageBox(komunikat, "Brak uprawnień", MB_OK | MB_ICONWARNING);
+      return 0;
+    }
+  }
+
   int katId = wzor ? wzor->GetKatId() : -1;
   if (katId < 0) {
     auto lista = MakeDataModule<TDmTRVListaKategorii>(nullptr, wykazy, false);
@@ -595,6 +609,10 @@ int DodajRozmiaryArtykulu(TDmTRVArtykul* artykul) {
       AnsiString cku;
       t->PodajWolneCKU(cku);
       t->SetCKU(cku);
+    }
+    if (const char* komunikat = t->BrakPrawaZalozenia()) {
+      kursor.Pytanie(komunikat, "Brak uprawnień", MB_OK | MB_ICONWARNING);
+      break;
     }
     bool zapisany = false;
     AnsiString opis;

@@ -270,6 +270,8 @@ private:
   void UtworzMenuAkcji();
   void ZwolnijListyAkcji();
   bool CzyPrawoEdycji();
+  // Rights 11, 24 and 12, and move patterns allowed.
+  bool CzyKlonowanieDozwolone();
   void OdswiezOknoAkcji();
   // A confirmed group action: the service password, the step on the progress
   // window, its result (tytul, przerwana when stopped) and the window refreshed.

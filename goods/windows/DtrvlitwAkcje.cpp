@@ -282,8 +282,7 @@ bool TDmTRVListaTowarow::ZatwierdzWybor(TFmTRVWykazElementow* okno, TVelSetOfCoo
   PMIAkcjaGrupowaZmianaProfiluPrtMag->SetVisible(partie);
   PMIAkcjaGrupowaZmianaProfiluPrtMag->SetEnabled(prawo && partie);
   PMIAkcjaGrupowaKlonowanie->SetVisible(true);
-  PMIAkcjaGrupowaKlonowanie->SetEnabled(prawo && CzyPrawo(PrawoWzorcow) && CzyPrawo(PrawoDodawania) &&
-                                        CzyWzorcePrzesuniecDozwolone(Wykazy));
+  PMIAkcjaGrupowaKlonowanie->SetEnabled(CzyKlonowanieDozwolone());
   if (TMStatusButtonBar* pasek = okno->StatBar)
     if (TMStatusButton* ok = pasek->ButtonByName("OK")) ok->DoPopupMenu(PopMenAkcjeGrupowe);
   return false;
@@ -364,8 +363,14 @@ void TDmTRVListaTowarow::PMIAkcjaGrupowaUkrycNaKasieClick(TObject*) {
                       [this](TFmTRVProgress* p) { ZmienUkrycNaKasie(this, p); });
 }
 
+// Cloning makes new goods cards into move patterns: the item and its
+// handler ask the same.
+bool TDmTRVListaTowarow::CzyKlonowanieDozwolone() {
+  return CzyPrawoEdycji() && CzyPrawo(PrawoWzorcow) && CzyPrawo(PrawoDodawania) && CzyWzorcePrzesuniecDozwolone(Wykazy);
+}
+
 void TDmTRVListaTowarow::PMIAkcjaGrupowaKlonowanieClick(TObject*) {
-  if (!CzyPrawoEdycji() || !CzyPrawo(PrawoWzorcow)) return;
+  if (!CzyKlonowanieDozwolone()) return;
   ProcentStraty = 0;
   if (!PodajOpcjeKlonowania(ProcentStraty, ZaznaczoneTowary.GetCount())) return;
   WykonajAkcjeGrupowa(kTytulKlonowania, "Operacja została przerwana",

@@ -63,6 +63,9 @@ public:
   void BeforeCommand() override;
   void ZatwierdzKontrolki() override;
   void OdswiezKontrolki() override;
+  // The item read again as saved: the price sets shown are its own again,
+  // so nothing swaps them back into the item read.
+  void WczytajPoZapisie() override;
   void GetTekstKontrolki(AnsiString& tekst, TWinControl* kontrolka, bool doWyswietlenia) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
   void KontrolkaDoDanych(TWinControl* kontrolka) override;

@@ -94,6 +94,11 @@ void TFmTRVFormularzTowaru::ZamienCeny() {
   CenyZamienione = true;
 }
 
+void TFmTRVFormularzTowaru::WczytajPoZapisie() {
+  CenyZamienione = false;
+  TFmTRVFormularzElementu::WczytajPoZapisie();
+}
+
 void TFmTRVFormularzTowaru::OddajCeny(bool doZapisu) {
   if (!CenyZamienione) return;
   TDmTRVTowar* t = GetTowar();
@@ -264,18 +269,10 @@ void TFmTRVFormularzTowaru::PrzedZapisem() {
   };
 
   // 1. Who may create which kind of card.
-  if (Element->CzyNowy() && !(Prawo(12) && Prawo(78))) {
-    const bool prasa = t->GetTypTowaru() == 0 && t->GetRodzajTowaru() == 1;
-    const char* komunikat = nullptr;
-    if (Prawo(12) && prasa)
-      komunikat = "Brak uprawnień na zakładanie kartotek \"prasa\"";
-    else if (!Prawo(12) && !prasa)
-      komunikat = "Brak uprawnień na zakładanie innych kartotek niż \"prasa\"";
-    if (komunikat) {
-      AktywujKontrolke(CbTypTowaru);
-      Application->MessageBox(komunikat, "Brak uprawnień", MB_OK | MB_ICONWARNING);
-      Abort();
-    }
+  if (const char* komunikat = Element->CzyNowy() ? t->BrakPrawaZalozenia() : nullptr) {
+    AktywujKontrolke(CbTypTowaru);
+    Application->MessageBox(komunikat, "Brak uprawnień", MB_OK | MB_ICONWARNING);
+    Abort();
   }
   // 2. The head office's goods have one sale price.
   if (CentralaZarzadzaTowarami) {

@@ -8,12 +8,15 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -90,30 +93,193 @@ std::string Quote(const std::string& s) {
 
 }  // namespace
 
-bool TRVCzyAdresSerwera(const std::string& polaczenie) {
-  const std::string s = Lower(Trim(polaczenie));
-  return s.rfind("postgresql://", 0) == 0 || s.rfind("postgres://", 0) == 0;
+namespace {
+
+enum class FormaAdresu { Plik, Uri, Slowa };
+
+bool ZnakSlowa(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// libpq takes a URI ("postgresql://...") or keywords ("host=... dbname=...").
+FormaAdresu Forma(const std::string& s) {
+  const std::string l = Lower(s);
+  if (l.rfind("postgresql://", 0) == 0 || l.rfind("postgres://", 0) == 0) return FormaAdresu::Uri;
+  if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return FormaAdresu::Plik;
+  size_t i = 0;
+  while (i < s.size() && ZnakSlowa(s[i])) ++i;
+  while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  return i < s.size() && s[i] == '=' ? FormaAdresu::Slowa : FormaAdresu::Plik;
 }
+
+std::string Odkoduj(std::string_view t) {
+  std::string out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == '%' && i + 2 < t.size() && std::isxdigit(static_cast<unsigned char>(t[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(t[i + 2]))) {
+      out += static_cast<char>(std::stoi(std::string(t.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      out += t[i];
+    }
+  }
+  return out;
+}
+
+// Keys whose values are secrets, whatever their letter case or encoding.
+bool KluczTajny(std::string_view klucz, bool uri) {
+  const std::string k = Lower(uri ? Odkoduj(klucz) : std::string(klucz));
+  return k == "password" || k == "sslpassword";
+}
+
+// A keyword ("name =") starts at i; a URI's may be percent-encoded.
+bool SlowoOd(const std::string& s, size_t i, bool uri) {
+  const size_t p = i;
+  while (i < s.size() && (ZnakSlowa(s[i]) || (uri && s[i] == '%'))) ++i;
+  if (i == p) return false;
+  while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+  return i < s.size() && s[i] == '=';
+}
+
+// An address as it may be shown: every secret, and whatever might belong to
+// one, reads "***". The hidden texts go to ukryte.
+std::string Zamaskuj(const std::string& s, std::vector<std::string>* ukryte) {
+  std::string out;
+  auto ukryj = [&](size_t od, size_t dl) {
+    if (ukryte) ukryte->push_back(s.substr(od, dl));
+    out += "***";
+  };
+  const FormaAdresu forma = Forma(s);
+  if (forma == FormaAdresu::Plik) return s;
+  if (forma == FormaAdresu::Slowa) {
+    size_t i = 0;
+    while (i < s.size()) {
+      if (std::isspace(static_cast<unsigned char>(s[i]))) {
+        out += s[i++];
+        continue;
+      }
+      const size_t k = i;
+      while (i < s.size() && s[i] != '=' && !std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+      const std::string klucz = s.substr(k, i - k);
+      while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+      if (i >= s.size() || s[i] != '=') {
+        out += s.substr(k, i - k);
+        continue;
+      }
+      ++i;
+      while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+      out += s.substr(k, i - k);
+      const size_t w = i;
+      if (i < s.size() && s[i] == '\'') {
+        for (++i; i < s.size() && s[i] != '\''; ++i)
+          if (s[i] == '\\') ++i;
+        i = std::min(i + 1, s.size());
+      } else if (KluczTajny(klucz, false)) {
+        // Unquoted: up to the next keyword, so a blank in it hides nothing.
+        while (i < s.size()) {
+          size_t j = i;
+          while (j < s.size() && std::isspace(static_cast<unsigned char>(s[j]))) ++j;
+          if (j > i && (j >= s.size() || SlowoOd(s, j, false))) break;
+          i = j > i ? j : i + 1;
+        }
+      } else {
+        for (; i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])); ++i)
+          if (s[i] == '\\') ++i;
+        i = std::min(i, s.size());
+      }
+      if (KluczTajny(klucz, false))
+        ukryj(w, i - w);
+      else
+        out += s.substr(w, i - w);
+    }
+    return out;
+  }
+  // postgresql://user:password@host...: the last "@" ends the user part, so
+  // an "@" or "/" left unencoded in the password hides with it.
+  const size_t schemat = s.find("://") + 3;
+  size_t reszta = schemat;
+  const size_t at = s.rfind('@');
+  if (at != std::string::npos && at >= schemat) {
+    const size_t dwukropek = s.find(':', schemat);
+    if (dwukropek < at) {
+      out = s.substr(0, dwukropek + 1);
+      ukryj(dwukropek + 1, at - dwukropek - 1);
+      reszta = at;
+    }
+  }
+  if (out.empty()) out = s.substr(0, schemat);
+  const size_t pyt = s.find('?', reszta);
+  out += s.substr(reszta, pyt == std::string::npos ? std::string::npos : pyt + 1 - reszta);
+  if (pyt == std::string::npos) return out;
+  // ...?password=...: up to the next "&name=", so an "&" in it hides too.
+  size_t i = pyt + 1;
+  while (i <= s.size()) {
+    const size_t k = i;
+    size_t rowna = k;
+    while (rowna < s.size() && s[rowna] != '=' && s[rowna] != '&') ++rowna;
+    size_t koniec = s.find('&', rowna);
+    const bool tajny = rowna < s.size() && s[rowna] == '=' && KluczTajny(std::string_view(s).substr(k, rowna - k), true);
+    if (tajny)
+      while (koniec != std::string::npos && !SlowoOd(s, koniec + 1, true))
+        koniec = s.find('&', koniec + 1);
+    if (koniec == std::string::npos) koniec = s.size();
+    if (tajny) {
+      out += s.substr(k, rowna + 1 - k);
+      ukryj(rowna + 1, koniec - rowna - 1);
+    } else {
+      out += s.substr(k, koniec - k);
+    }
+    if (koniec >= s.size()) break;
+    out += '&';
+    i = koniec + 1;
+  }
+  return out;
+}
+
+// text with every hidden part of the address, as written or decoded, hidden.
+std::string BezUkrytych(std::string text, const std::vector<std::string>& ukryte) {
+  for (const std::string& u : ukryte)
+    for (const std::string& t : {u, Odkoduj(u)}) {
+      if (t.empty()) continue;
+      for (size_t p = text.find(t); p != std::string::npos; p = text.find(t, p + 3)) text.replace(p, t.size(), "***");
+    }
+  return text;
+}
+
+const char* const kPostacAdresu =
+    "Adres serwera ma postać postgresql://użytkownik:hasło@serwer:port/baza albo host=serwer port=port dbname=baza "
+    "user=użytkownik password=hasło; znaki „@”, „/”, „:”, „?”, „&” i „%” w nazwie użytkownika i w haśle adresu "
+    "postgresql:// zapisuje się jako %40, %2F, %3A, %3F, %26 i %25.";
+
+// An address that libpq would read otherwise than it is shown, or not at
+// all, is refused before it is used: libpq's own words might quote its
+// password then. The address's hidden parts go to ukryte.
+void SprawdzAdres(const std::string& adres, std::vector<std::string>& ukryte) {
+  const std::string pokaz = Zamaskuj(adres, &ukryte);
+  char* blad = nullptr;
+  PQconninfoOption* opcje = PQconninfoParse(adres.c_str(), &blad);
+  std::string slowa = blad ? blad : "";
+  if (blad) PQfreemem(blad);
+  while (!slowa.empty() && (slowa.back() == '\n' || slowa.back() == ' ')) slowa.pop_back();
+  if (!opcje) {
+    // The library's words only where no secret could be quoted in them.
+    throw ETRVBladBazy(ETRVBladBazy::BladSerwera, pokaz,
+                       (ukryte.empty() ? slowa + "\r\n" : std::string()) + kPostacAdresu);
+  }
+  std::string haslo;
+  for (const PQconninfoOption* o = opcje; o->keyword; ++o)
+    if (std::strcmp(o->keyword, "password") == 0 && o->val) haslo = o->val;
+  PQconninfoFree(opcje);
+  if (Forma(adres) != FormaAdresu::Uri) return;
+  for (const std::string& u : ukryte)
+    if (Odkoduj(u) != haslo) throw ETRVBladBazy(ETRVBladBazy::BladSerwera, pokaz, kPostacAdresu);
+}
+
+}  // namespace
+
+bool TRVCzyAdresSerwera(const std::string& polaczenie) { return Forma(Trim(polaczenie)) != FormaAdresu::Plik; }
 
 std::string TRVPolaczenieDoPokazania(const std::string& polaczenie) {
   if (!TRVCzyAdresSerwera(polaczenie)) return polaczenie;
-  std::string s = Trim(polaczenie);
-  // postgresql://user:password@host/...: the password goes.
-  const size_t scheme = s.find("://") + 3;
-  const size_t at = s.find('@', scheme), slash = s.find('/', scheme);
-  if (at != std::string::npos && (slash == std::string::npos || at < slash)) {
-    const size_t colon = s.find(':', scheme);
-    if (colon != std::string::npos && colon < at) s = s.substr(0, colon + 1) + "***" + s.substr(at);
-  }
-  // ...?password=...: likewise.
-  for (const char* key : {"?password=", "&password="}) {
-    size_t p = s.find(key);
-    if (p == std::string::npos) continue;
-    p += std::strlen(key);
-    size_t end = s.find('&', p);
-    s = s.substr(0, p) + "***" + (end == std::string::npos ? std::string() : s.substr(end));
-  }
-  return s;
+  return Zamaskuj(Trim(polaczenie), nullptr);
 }
 
 // A statement of the connection: it runs when its first column or row is
@@ -235,9 +401,11 @@ private:
 };
 
 TTRVPolaczeniePostgreSQL::TTRVPolaczeniePostgreSQL(const std::string& adres, bool nowa) : adres_(Trim(adres)) {
+  std::vector<std::string> ukryte;
+  SprawdzAdres(adres_, ukryte);
   conn_ = PQconnectdb(adres_.c_str());
   if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
-    std::string msg = Message(conn_);
+    std::string msg = BezUkrytych(Message(conn_), ukryte);
     PQfinish(conn_);
     conn_ = nullptr;
     throw ETRVBladBazy(ETRVBladBazy::BladSerwera, TRVPolaczenieDoPokazania(adres_), msg);
@@ -245,7 +413,7 @@ TTRVPolaczeniePostgreSQL::TTRVPolaczeniePostgreSQL(const std::string& adres, boo
   auto fail = [&](int kod, const std::string& msg) {
     PQfinish(conn_);
     conn_ = nullptr;
-    throw ETRVBladBazy(kod, TRVPolaczenieDoPokazania(adres_), msg);
+    throw ETRVBladBazy(kod, TRVPolaczenieDoPokazania(adres_), BezUkrytych(msg, ukryte));
   };
   const std::string setup = "set client_encoding = 'UTF8'; set client_min_messages = warning; set TimeZone = " +
                             Quote(LocalZone()) + "; set standard_conforming_strings = on";

@@ -8,12 +8,14 @@
 
 #include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -34,6 +36,25 @@ AnsiString OczyszczonaNazwa(const AnsiString& nazwa) {
 AnsiString UzytkownikSystemu() {
   if (const passwd* pw = getpwuid(geteuid())) return pw->pw_name;
   return std::to_string(geteuid());
+}
+
+// A folder (not a link) of this program's user that no one else may enter.
+bool FolderWlasny(const std::string& folder) {
+  struct stat st {};
+  if (folder.empty() || ::lstat(folder.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+}
+
+// The user's runtime folder, else the user's own folder in the temporary
+// folder, made for the user only; "" when neither is the user's own.
+std::string FolderKanalu() {
+  if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x && FolderWlasny(x)) return x;
+  std::error_code ec;
+  std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+  if (ec) tmp = "/tmp";
+  const std::string folder = (tmp / ("trv-" + std::to_string(geteuid()))).string();
+  ::mkdir(folder.c_str(), 0700);
+  return FolderWlasny(folder) ? folder : std::string();
 }
 
 // The peer of a connection runs as this program's user.
@@ -58,11 +79,12 @@ TTRVAktywneOkno UstawAktywneOknoCzytnika(TTRVAktywneOkno aktywneOkno) {
 }
 
 AnsiString NazwaKanaluCzytnika(const AnsiString& uzytkownik) {
-  AnsiString nazwa = "trvczytnik-" + OczyszczonaNazwa(uzytkownik.empty() ? UzytkownikSystemu() : uzytkownik);
+  const AnsiString nazwa = "trvczytnik-" + OczyszczonaNazwa(uzytkownik.empty() ? UzytkownikSystemu() : uzytkownik);
   // TRV_CZYTNIK_DIR puts the socket into that folder (tests, private run folders).
-  if (const char* folder = std::getenv("TRV_CZYTNIK_DIR"); folder && *folder)
-    nazwa = AnsiString(folder) + "/" + nazwa;
-  return nazwa;
+  if (const char* folder = std::getenv("TRV_CZYTNIK_DIR"); folder && *folder) return AnsiString(folder) + "/" + nazwa;
+  // Never a bare name: that would be a socket of the shared temporary folder.
+  const std::string folder = FolderKanalu();
+  return folder.empty() ? AnsiString() : AnsiString(folder) + "/" + nazwa;
 }
 
 TTRVKanalCzytnika::TTRVKanalCzytnika() = default;
@@ -71,6 +93,7 @@ TTRVKanalCzytnika::~TTRVKanalCzytnika() = default;
 bool TTRVKanalCzytnika::Otworz(TTRVAktywneOkno aktywneOkno) {
   aktywneOkno_ = std::move(aktywneOkno);
   const QString nazwa = QString::fromStdString(NazwaKanaluCzytnika());
+  if (nazwa.isEmpty()) return false;
   auto serwer = std::make_unique<QLocalServer>();
   serwer->setSocketOptions(QLocalServer::UserAccessOption);
   // A socket left by a program that ended is taken over; a live one is not.

@@ -28,8 +28,10 @@ public:
   std::function<void(const std::string& sql, const std::string& blad)> OnOperacja;
 };
 
-// A connection setting names a PostgreSQL server ("postgresql://..." or
-// "postgres://..."); anything else is a database file.
+// A connection setting names a PostgreSQL server in either form libpq takes
+// ("postgresql://...", "postgres://..." or keywords: "host=... dbname=...");
+// anything else is a database file.
 bool TRVCzyAdresSerwera(const std::string& polaczenie);
-// The setting as it may be shown: a password in it reads "***".
+// The setting as it may be shown, or named in a key: a password in it reads
+// "***", whatever its spelling.
 std::string TRVPolaczenieDoPokazania(const std::string& polaczenie);

@@ -26,6 +26,7 @@
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/Wiersze.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/ZrzutBazy.h"
 #include "trvdb/Trvbaza.h"
@@ -449,34 +450,51 @@ TEST_F(FormularzKasy, LeavingWithChangesAndAnsweringNoKeepsTheForm) {
   EXPECT_EQ(Jedno("select Nazwa from Kasa where KasaId = 2"), "Posnet Thermal HD");
 }
 
-TEST_F(FormularzKasy, InsertAndDeleteSwitchTheOddParametersOfOneDriver) {
-  TTRVSterownik ventro{5};
-  ventro.Nazwa = "Ventro";
-  ventro.NazwaKodowa = "DF_VENTRO_7";
-  ventro.KontekstBiblioteki = 6;
-  ventro.TRVDLLParametr = [](int konfiguracja, int nr, AnsiString& nazwa, AnsiString& tytul, AnsiString& domyslna,
-                             AnsiString& minimum, AnsiString& maksimum, int& tag) {
-    if (konfiguracja != 501 || nr > 3) return 0;
-    nazwa = (nr % 2 ? "Stawka" : "Tryb") + std::string(1, static_cast<char>('A' + nr / 2));
-    tytul = (nr % 2 ? "Stawka na pozycji " : "Tryb pozycji ") + std::string(1, static_cast<char>('A' + nr / 2));
-    domyslna = "0";
-    minimum = "0";
-    maksimum = "1";
-    tag = 1;
-    return 4;
-  };
-  sterowniki.Add(&ventro);
-  baza->ExecSQLSkrypt(
-      "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Stanowisko, Aktywny) values "
-      "(6, 1, 2, 'Ventro przy kasie 2', 3, 'DF_VENTRO_7', '', 1);"
-      "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (6, 'TrybA', '0'), (6, 'StawkaA', '0'),"
-      "(6, 'TrybB', '0'), (6, 'StawkaB', '0');");
-  auto wartosci = [&] {
+// Device 6, a fiscal printer of driver "DF_VENTRO_7" whose four parameters
+// are stored 0.
+class FormularzKasyVentro : public FormularzKasy {
+protected:
+  void SetUp() override {
+    FormularzKasy::SetUp();
+    ventro.Nazwa = "Ventro";
+    ventro.NazwaKodowa = "DF_VENTRO_7";
+    ventro.KontekstBiblioteki = 6;
+    ventro.TRVDLLParametr = [](int konfiguracja, int nr, AnsiString& nazwa, AnsiString& tytul, AnsiString& domyslna,
+                               AnsiString& minimum, AnsiString& maksimum, int& tag) {
+      if (konfiguracja != 501 || nr > 3) return 0;
+      nazwa = (nr % 2 ? "Stawka" : "Tryb") + std::string(1, static_cast<char>('A' + nr / 2));
+      tytul = (nr % 2 ? "Stawka na pozycji " : "Tryb pozycji ") + std::string(1, static_cast<char>('A' + nr / 2));
+      domyslna = "0";
+      minimum = "0";
+      maksimum = "1";
+      tag = 1;
+      return 4;
+    };
+    sterowniki.Add(&ventro);
+    baza->ExecSQLSkrypt(
+        "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Stanowisko, Aktywny) values "
+        "(6, 1, 2, 'Ventro przy kasie 2', 3, 'DF_VENTRO_7', '', 1);"
+        "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (6, 'TrybA', '0'), (6, 'StawkaA', '0'),"
+        "(6, 'TrybB', '0'), (6, 'StawkaB', '0');");
+  }
+  void TearDown() override {
+    sterowniki.Remove(&ventro);
+    FormularzKasy::TearDown();
+  }
+  std::string Wartosci() {
     std::string w;
     for (int i = 0; i < element->CfgWlasne->GetParams()->GetCount(); ++i)
       w += element->CfgWlasne->GetParams()->GetParams(i)->GetAsString();
     return w;
-  };
+  }
+  std::string Zapisane() {
+    return Wiersze(*baza, "select ParWartosc from KasPar where KasaId = 6 and ParNazwa in ('TrybA', 'StawkaA', "
+                          "'TrybB', 'StawkaB') order by ParNazwa", "", "");
+  }
+  TTRVSterownik ventro{5};
+};
+
+TEST_F(FormularzKasyVentro, InsertAndDeleteSwitchTheOddParametersOfOneDriver) {
   Edytuj(6, 0, [&](TFmTRVFormularzKasy* fm) {
     EXPECT_FALSE(fm->PrzyciskStatusu(Przycisk(fm, "Ins"), true, true));
     PressKey(fm, VK_F11);
@@ -484,13 +502,50 @@ TEST_F(FormularzKasy, InsertAndDeleteSwitchTheOddParametersOfOneDriver) {
     fm->UstawStan();
     EXPECT_TRUE(Przycisk(fm, "Ins")->GetEnabled());
     EXPECT_TRUE(fm->PrzyciskStatusu(Przycisk(fm, "Ins"), true, true));
-    EXPECT_EQ(wartosci(), "0101");
+    EXPECT_EQ(Wartosci(), "0101");
     EXPECT_TRUE(fm->PrzyciskStatusu(Przycisk(fm, "Del"), true, true));
-    EXPECT_EQ(wartosci(), "0000");
+    EXPECT_EQ(Wartosci(), "0000");
     PressKey(fm, VK_F11, {ssShift});
     EXPECT_EQ(fm->PgCtrl->GetActivePage(), fm->TsAsortymenty);
   });
-  sterowniki.Remove(&ventro);
+}
+
+// Without right 1 the driver's parameters stay as stored: Ins and Del are
+// off on their page, their keys do nothing, and the device's save stores
+// nothing but the assignments, whoever changed the parameters.
+TEST_F(FormularzKasyVentro, WithoutRightOneTheParametersStayAsStored) {
+  Prawa({55});
+  Edytuj(6, 0, [&](TFmTRVFormularzKasy* fm) {
+    PressKey(fm, VK_F11);
+    ASSERT_EQ(fm->PgCtrl->GetActivePage(), fm->TsParametry);
+    fm->UstawStan();
+    EXPECT_FALSE(Przycisk(fm, "Ins")->GetEnabled());
+    EXPECT_FALSE(Przycisk(fm, "Del")->GetEnabled());
+    CheckWindow(fm, "FmTRVFormularzKasy-parametry-bez-prawa");
+    PressKey(fm, VK_INSERT);
+    EXPECT_FALSE(fm->PrzyciskStatusu(Przycisk(fm, "Ins"), true, true));
+    EXPECT_EQ(Wartosci(), "0000");
+    script.AnswerBox(IDYES);
+    PressKey(fm, VK_F2);
+  });
+  EXPECT_EQ(Zapisane(), "0000");
+  // The element saved from elsewhere: the assignments go, the rest stays.
+  element.reset();
+  element = MakeDataModule<TDmTRVKasa>(nullptr, wykazy.get());
+  element->Wczytaj(6);
+  element->CfgWlasne->GetParams()->GetParams(1)->SetAsString("1");
+  element->UstawNazwe("Ventro zmieniona");
+  element->Przydzialy = {2};
+  element->Zapisz();
+  EXPECT_EQ(Zapisane(), "0000");
+  EXPECT_EQ(Jedno("select Nazwa from Kasa where KasaId = 6"), "Ventro przy kasie 2");
+  EXPECT_EQ(Wiersze(*baza, "select AsId from Przydzial where KasaId = 6 order by AsId", ",", ""), "2");
+  // Without right 55 either, nothing: the save is refused.
+  Prawa({});
+  element->Wczytaj(6);
+  element->Przydzialy = {1, 2};
+  EXPECT_THROW(element->Zapisz(), Exception);
+  EXPECT_EQ(Wiersze(*baza, "select AsId from Przydzial where KasaId = 6 order by AsId", ",", ""), "2");
 }
 
 // ---------------------------------------------------------------- transmissions

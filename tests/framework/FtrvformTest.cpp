@@ -434,6 +434,51 @@ TEST_F(FormularzTest, AnulujAfterZastosujAsksBeforeDroppingLaterChanges) {
   EXPECT_EQ(script.boxes[1].Text, "Porzucić zmiany ?");
 }
 
+// However the user backs out after "Zastosuj", the element holds what was
+// last saved: the caller, told of the change, never reads an edit dropped.
+TEST_F(FormularzTest, AfterAnulujTheElementHoldsWhatWasLastSaved) {
+  struct Przypadek {
+    const char* opis;
+    bool zastosuj;  // saved with "Zastosuj" before the further edit
+    std::function<void(TFmTestFormularz*)> wyjscie;
+    int wynik;  // what Edytuj answers: the element changed
+    int ilosc;  // the element's Ilosc after the form
+  } przypadki[] = {
+      {"Esc after Zastosuj", true, [](TFmTestFormularz* f) { PressKey(f, VK_ESCAPE); }, 1, 8},
+      {"the button after Zastosuj", true,
+       [](TFmTestFormularz* f) { f->PrzyciskStatusu(f->Przycisk("Anuluj"), true, true); }, 1, 8},
+      {"the close box after Zastosuj", true, [](TFmTestFormularz* f) { ClickCloseBox(f); }, 1, 8},
+      {"Esc without a save", false, [](TFmTestFormularz* f) { PressKey(f, VK_ESCAPE); }, 0, 3},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    script.Clear();
+    script.Install();
+    baza->ExecSQL("update TestElem set Ilosc = 3 where ElemId = 5");
+    e->Wczytaj(5);
+    const bool zastosuj = p.zastosuj;
+    auto wyjscie = p.wyjscie;
+    Tura([zastosuj, wyjscie](TFmTestFormularz* f) {
+      if (zastosuj) {
+        f->EdIlosc->SetFocus();
+        f->EdIlosc->SetText("8");
+        PressKey(f, VK_TAB);
+        PressKey(f, VK_F2, {ssShift});
+      }
+      f->EdIlosc->SetFocus();
+      f->EdIlosc->SetText("9");
+      PressKey(f, VK_TAB);
+      wyjscie(f);
+    });
+    if (zastosuj) script.AnswerBox(IDYES);  // save
+    EXPECT_EQ(e->Edytuj() ? 1 : 0, p.wynik);
+    EXPECT_EQ(Liczba("select Ilosc from TestElem where ElemId = 5"), p.ilosc);
+    if (!p.wynik) continue;  // nothing changed: the caller does not read the element
+    EXPECT_EQ(e->Pole("Ilosc")->GetAsInteger(), p.ilosc);
+    EXPECT_FALSE(e->CzyDoZapisu());
+  }
+}
+
 TEST_F(FormularzTest, CancelOrTheCloseBoxAsksBeforeDroppingChanges) {
   TFmTestFormularz::pytaj = true;
   e->Wczytaj(5);

@@ -650,6 +650,43 @@ TEST_F(Klonowanie, CentralGoodsAtAShopAndElsewhere) {
   EXPECT_EQ(Tekst("select CKU from Towar where Nazwa = 'Kawa ziarnista-W'"), "000002");
 }
 
+// The cloning handler, reached without its menu item, asks all the item
+// asks: rights 11, 24 and 12, and move patterns allowed at this shop.
+TEST_F(Klonowanie, TheHandlerAsksWhatItsMenuItemAsks) {
+  Towar(1, "Kawa ziarnista", 10.00, "5901234123457");
+  struct Przypadek {
+    const char* opis;
+    std::vector<int> prawa;
+    bool zablokowane;  // a shop whose head office locks move patterns
+  } przypadki[] = {
+      {"without right 12", {11, 24}, false},
+      {"without right 24", {11, 12}, false},
+      {"patterns locked at this shop", {11, 12, 24}, true},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Prawa(p.prawa);
+    wykazy->IloscSklepowWSieci = p.zablokowane ? 3 : 0;
+    wykazy->GetParam(220, true)->SetValue(p.zablokowane ? "2" : "0");
+    auto blokada = UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return true; });
+    Otworz();
+    Zaznacz(1, 1);
+    script.ChoosePopup("");
+    OK();
+    EXPECT_FALSE(lista->PMIAkcjaGrupowaKlonowanie->GetEnabled());
+    lista->PMIAkcjaGrupowaKlonowanieClick(nullptr);
+    UstawBlokadeWzorcowPrzesuniec(blokada);
+    EXPECT_TRUE(script.modalForms.empty());
+    EXPECT_TRUE(script.boxes.empty());
+    EXPECT_EQ(Liczba("select count(*) from Towar"), 1);
+    EXPECT_EQ(Liczba("select count(*) from Wzorzec"), 0);
+    script.Clear();
+    script.Install();
+  }
+  wykazy->GetParam(220, true)->SetValue("0");
+  wykazy->IloscSklepowWSieci = 0;
+}
+
 // A weighed pattern code gets a new own weighed code on the first format's
 // prefix; any other code the next free own code.
 TEST_F(Klonowanie, AWeighedCodeGetsANewWeighedCode) {

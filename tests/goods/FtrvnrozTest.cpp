@@ -16,6 +16,7 @@
 #include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "context/Utrvkcen.h"
 #include "context/Utrvrepl.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/NaNastepnymOknie.h"
@@ -350,6 +351,50 @@ TEST_F(NoweRozmiary, TheArticleFormStartsTheWizardAndReloadsItsSizes) {
   });
   a->Edytuj();
   EXPECT_EQ(Jedno("select Nazwa from Towar where TowId > 2"), "Koszula M");
+}
+
+// The sizes are new goods cards: the wizard creates none that the goods card
+// would refuse, nor any while the head office manages the goods, whether
+// started from the article form's menu or on its own.
+TEST_F(NoweRozmiary, TheWizardCreatesNoCardTheGoodsCardWouldRefuse) {
+  struct Przypadek {
+    const char* opis;
+    std::vector<int> prawa;
+    bool centrala;
+    const char* komunikat;  // nullptr: none
+  } przypadki[] = {
+      {"right 11 only", {11, 13, 26}, false, "Brak uprawnień na zakładanie innych kartotek niż \"prasa\""},
+      {"press cards only", {11, 13, 26, 78}, false, "Brak uprawnień na zakładanie innych kartotek niż \"prasa\""},
+      {"the head office manages the goods", {11, 12, 13, 26, 78}, true, nullptr},
+  };
+  for (const Przypadek& p : przypadki) {
+    for (bool zFormularza : {true, false}) {
+      SCOPED_TRACE(std::string(p.opis) + (zFormularza ? ", from the form's menu" : ", on its own"));
+      script.Clear();
+      script.Install();
+      Prawa(p.prawa);
+      wykazy->KontrolaCentralna->ZarzTowK = p.centrala;
+      if (p.komunikat) script.AnswerBox(IDOK);
+      a->Wczytaj(1);
+      if (zFormularza) {
+        NaNastepnymOknie<TFmTRVFormularzArtykulu>(script, [](auto* fm) {
+          fm->DodajNowy->Click();
+          fm->SetModalResult(mrCancel);
+        });
+        a->Edytuj();
+      } else {
+        EXPECT_EQ(DodajRozmiaryArtykulu(a.get()), 0);
+      }
+      EXPECT_EQ(Jedno("select count(*) from Towar"), "2");
+      // Only the article form opened: no wizard page.
+      EXPECT_EQ(script.modalForms.size(), zFormularza ? 1u : 0u);
+      std::vector<std::string> komunikaty;
+      for (const auto& b : script.boxes) komunikaty.push_back(b.Caption + ": " + b.Text);
+      EXPECT_EQ(komunikaty, p.komunikat ? std::vector<std::string>{std::string("Brak uprawnień: ") + p.komunikat}
+                                        : std::vector<std::string>{});
+    }
+  }
+  wykazy->KontrolaCentralna->ZarzTowK = false;
 }
 
 TEST_F(NoweRozmiary, TheNameEndingOpenedAfterTheCodeIsEditedWhole) {

@@ -333,6 +333,26 @@ TEST_F(Trvadmin, CreateAndDemoOnAServer) {
   SprawdzDemo(db);
 }
 
+// The keyword form of libpq's address is a server's, never a file named with
+// its password.
+TEST_F(Trvadmin, CreateTakesTheKeywordFormForAServer) {
+  TRV_WYMAGA_POSTGRESQL();
+  unsetenv("TRV_SCHEMA_DIR");
+  const std::string pusta = trvtest::PgKlaster::Wspolny().NowaBaza("trv_slowa");
+  const size_t h = pusta.find("?host=") + 6;
+  const std::string baza = pusta.substr(14, pusta.find('?') - 14);
+  const std::string adres =
+      "host=" + pusta.substr(h, pusta.find('&', h) - h) + " dbname=" + baza + " user=postgres password=tajne";
+  const std::string folder = tmp.Folder("praca");
+  ASSERT_EQ(Uruchom("cd '" + folder + "' && " + TRVADMIN + " create '" + adres + "'"), 0) << Output();
+  EXPECT_NE(Output().find("Utworzono bazę danych host="), std::string::npos) << Output();
+  EXPECT_EQ(Output().find("tajne"), std::string::npos) << Output();
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  TTRVBazaDanych b(4, "");
+  ASSERT_TRUE(b.Polacz(pusta, 3, "", "", false));
+  EXPECT_EQ(b.GetUprawnienia()->GetCount(), 95);
+}
+
 TEST_F(Trvadmin, DemoDocumentsAreDueFromTheirDateOfReceipt) {
   const std::string db = tmp.File("demo.db");
   ASSERT_EQ(Run("demo " + db), 0) << Output();

@@ -335,6 +335,27 @@ TEST_F(Silniki, TheMachineSettingPicksTheServer) {
   EXPECT_EQ(b.GetIdentyfikatorUzytkownika(), "admin");
 }
 
+// The keyword form reaches the server too, and a password spelled as libpq
+// also reads it never reaches the connection's name (the settings' keys).
+TEST_F(Silniki, EveryFormOfTheAddressReachesTheServerAndItsNameHidesThePassword) {
+  TRV_WYMAGA_POSTGRESQL();
+  const std::string adres = trvtest::PgKlaster::Wspolny().NowaBazaZeSchematem("trv_formy");
+  const size_t h = adres.find("?host=") + 6;
+  const std::string katalog = adres.substr(h, adres.find('&', h) - h);
+  const std::string baza = adres.substr(14, adres.find('?') - 14);
+  for (const std::string& a : {"host=" + katalog + " dbname=" + baza + " user=postgres password=tajne",
+                               adres + "&%70assword=tajne", adres + "&password=%74ajne"}) {
+    SCOPED_TRACE(a);
+    EXPECT_TRUE(TRVCzyAdresSerwera(a));
+    TTRVBazaDanych b(4, "");
+    ASSERT_TRUE(b.Polacz(a, 3, "", "", false));
+    EXPECT_EQ(Wartosc(b, "select count(*) from Uzytkownik where Identyfikator = 'ADMIN'"), "1");
+    EXPECT_EQ(b.GetNazwaPolaczenia().find("tajne"), std::string::npos) << b.GetNazwaPolaczenia();
+    EXPECT_EQ(b.GetNazwaPolaczenia().find("%74ajne"), std::string::npos) << b.GetNazwaPolaczenia();
+    EXPECT_NE(b.GetNazwaPolaczenia().find("***"), std::string::npos) << b.GetNazwaPolaczenia();
+  }
+}
+
 // A write the database refuses is told in Polish on both engines, the
 // engine's own words kept as the detail; so is any other refusal of the
 // server.
@@ -376,6 +397,48 @@ TEST(Pgconn, TheAddressIsShownWithoutItsPassword) {
   EXPECT_EQ(TRVPolaczenieDoPokazania("postgresql:///trv?host=/tmp&password=tajne&user=jan"),
             "postgresql:///trv?host=/tmp&password=***&user=jan");
   EXPECT_EQ(TRVPolaczenieDoPokazania("postgresql://jan@serwer/trv"), "postgresql://jan@serwer/trv");
+}
+
+// Both forms libpq takes are a server's address; its password never shows,
+// however it is spelled or whatever it holds.
+TEST(Pgconn, EveryFormOfTheAddressHidesItsPassword) {
+  struct Przypadek {
+    const char* adres;
+    const char* pokaz;
+  } przypadki[] = {
+      {"host=serwer dbname=trv user=kasjer password=tajne", "host=serwer dbname=trv user=kasjer password=***"},
+      {"host = serwer password = 'taj ne' dbname=trv", "host = serwer password = *** dbname=trv"},
+      {"host=serwer password=taj ne dbname=trv", "host=serwer password=*** dbname=trv"},
+      {"dbname=trv PASSWORD=tajne", "dbname=trv PASSWORD=***"},
+      {"postgresql://jan:taj/ne@serwer/trv", "postgresql://jan:***@serwer/trv"},
+      {"postgresql://jan:taj@ne@serwer/trv", "postgresql://jan:***@serwer/trv"},
+      {"postgresql://serwer/trv?PASSWORD=tajne", "postgresql://serwer/trv?PASSWORD=***"},
+      {"postgresql://serwer/trv?%70assword=tajne&user=jan", "postgresql://serwer/trv?%70assword=***&user=jan"},
+      {"postgresql://serwer/trv?password=taj&ne&user=jan", "postgresql://serwer/trv?password=***&user=jan"},
+      {"postgresql://serwer/trv?sslpassword=tajne", "postgresql://serwer/trv?sslpassword=***"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.adres);
+    EXPECT_TRUE(TRVCzyAdresSerwera(p.adres));
+    EXPECT_EQ(TRVPolaczenieDoPokazania(p.adres), p.pokaz);
+  }
+  // Nothing reaches a server with an address libpq would read otherwise than
+  // shown, and no refusal quotes the password (no server at that folder).
+  for (const char* adres : {"host=/brak/trv dbname=trv password=taj ne", "host=/brak/trv password='taj ne'",
+                            "postgresql://jan:taj/ne@%2Fbrak%2Ftrv/trv", "postgresql://jan:taj@ne@%2Fbrak%2Ftrv/trv",
+                            "postgresql://%2Fbrak%2Ftrv/trv?PASSWORD=tajne", "postgresql://%2Fbrak%2Ftrv/trv?password=taj&ne",
+                            "postgresql://%2Fbrak%2Ftrv/trv?password=%zztajne", "postgresql://jan:taj%2Fne@%2Fbrak%2Ftrv/trv"}) {
+    SCOPED_TRACE(adres);
+    try {
+      TTRVPolaczeniePostgreSQL c(adres);
+      ADD_FAILURE() << "połączono";
+    } catch (const ETRVBladBazy& e) {
+      const std::string tekst = e.VelMessage() + "\n" + e.VelDescription();
+      EXPECT_EQ(e.GetKod(), ETRVBladBazy::BladSerwera);
+      for (const char* czesc : {"taj", "ne@", "/ne", "%2Fne"}) EXPECT_EQ(tekst.find(czesc), std::string::npos) << tekst;
+    }
+  }
+  for (const char* plik : {"/home/u/trv.db", "trv.db", "/tmp/a=b.db", "./host=serwer"}) EXPECT_FALSE(TRVCzyAdresSerwera(plik)) << plik;
 }
 
 TEST(Pgconn, ANamelessServerIsAClearError) {

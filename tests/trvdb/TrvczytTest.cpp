@@ -7,9 +7,13 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -152,6 +156,67 @@ TEST_F(KanalCzytnika, ALiveChannelIsNotTakenOverAndWithoutTheHookNoneOpens) {
   // The bridge says so when no program listens.
   baza.reset();
   EXPECT_EQ(Most("0042\n"), 1);
+}
+
+// Without a folder set for it the channel lives in the user's runtime folder,
+// else in a folder of the temporary folder only the user may enter; a folder
+// others may enter is never used.
+class FolderKanaluCzytnika : public KanalCzytnika {
+protected:
+  void SetUp() override {
+    KanalCzytnika::SetUp();
+    unsetenv("TRV_CZYTNIK_DIR");
+    if (const char* x = std::getenv("XDG_RUNTIME_DIR")) xdg = x;
+    if (const char* t = std::getenv("TMPDIR")) tmpdir = t;
+    setenv("TMPDIR", tmp.Folder("tmp").c_str(), 1);
+  }
+  void TearDown() override {
+    if (xdg) setenv("XDG_RUNTIME_DIR", xdg->c_str(), 1); else unsetenv("XDG_RUNTIME_DIR");
+    if (tmpdir) setenv("TMPDIR", tmpdir->c_str(), 1); else unsetenv("TMPDIR");
+    KanalCzytnika::TearDown();
+  }
+  std::optional<std::string> xdg, tmpdir;
+};
+
+TEST_F(FolderKanaluCzytnika, TheChannelIsInAFolderOfTheUserOnly) {
+  const std::string wlasny = tmp.Folder("run"), otwarty = tmp.Folder("run-otwarty");
+  ::chmod(wlasny.c_str(), 0700);
+  ::chmod(otwarty.c_str(), 0755);
+  const std::string zapasowy = tmp.File("tmp") + "/trv-" + std::to_string(geteuid());
+  struct Przypadek {
+    const char* opis;
+    const char* xdg;       // nullptr: not set
+    int zapasowyTryb;      // the temporary folder's own folder made first with this mode (0: not made)
+    std::string folder;    // where the channel listens ("": it does not open)
+  } przypadki[] = {
+      {"runtime folder", wlasny.c_str(), 0, wlasny},
+      {"no runtime folder", nullptr, 0, zapasowy},
+      {"runtime folder others may enter", otwarty.c_str(), 0, zapasowy},
+      {"own folder left private", nullptr, 0700, zapasowy},
+      {"own folder others may enter", nullptr, 0777, ""},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    std::filesystem::remove_all(zapasowy);
+    if (p.zapasowyTryb) {
+      ASSERT_EQ(::mkdir(zapasowy.c_str(), 0700), 0);
+      ::chmod(zapasowy.c_str(), p.zapasowyTryb);
+    }
+    if (p.xdg) setenv("XDG_RUNTIME_DIR", p.xdg, 1); else unsetenv("XDG_RUNTIME_DIR");
+    TTRVKanalCzytnika kanal;
+    const bool otwarte = kanal.Otworz([] { return nullptr; });
+    if (p.folder.empty()) {
+      EXPECT_FALSE(otwarte);
+      EXPECT_EQ(NazwaKanaluCzytnika(), "");
+      continue;
+    }
+    ASSERT_TRUE(otwarte);
+    EXPECT_EQ(kanal.PelnaNazwa(), p.folder + "/" + NazwaKanaluCzytnika().substr(NazwaKanaluCzytnika().rfind('/') + 1));
+    EXPECT_EQ(NazwaKanaluCzytnika().rfind(p.folder + "/trvczytnik-", 0), 0u);
+    struct stat st {};
+    ASSERT_EQ(::lstat(p.folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+  }
 }
 
 }  // namespace
