@@ -193,8 +193,12 @@ int TDmTRVUzytkownik::Dodaj() {
   const int id = baza->PobierzAutoId();
   // The hash goes in as a bound value: the statement's text never holds it.
   baza->ZapiszHasloUzytkownika(id, haslo);
+  uprawnieniaZapisane_.reset();
   for (int nr = 0; nr < TRVIloscUprawnien; ++nr)
-    if (Uprawnienia.test(nr) && (!TylkoUprawnieniaKasowe || CzyToJestUprawnienieKasowe(nr))) ZapiszUprawnienie(id, nr);
+    if (Uprawnienia.test(nr) && (!TylkoUprawnieniaKasowe || CzyToJestUprawnienieKasowe(nr))) {
+      ZapiszUprawnienie(id, nr);
+      uprawnieniaZapisane_.set(nr);
+    }
   ZapiszKasy(id);
   ZapiszMagazyny(id);
   ZapiszSklepy(id);
@@ -227,12 +231,17 @@ void TDmTRVUzytkownik::Popraw(int id) {
                 "    Nazwisko = " + Tekst(Trim(GetNazwisko())) + "," + kNL + "    Aktywny = " +
                 IntToStr(aktywny ? 1 : 0) + "," + kNL + "    NrKasjera = " + IntToStr(GetNrKasjera()) + "," + kNL +
                 "    KodKasjera = " + Tekst(GetKodKasjera()) + kNL + "where UzId = " + IntToStr(id));
+  // Only the rights given or taken against those read are written: a right
+  // nobody here changed is left as it is stored.
+  uprawnieniaZapisane_.reset();
   for (int nr = 0; nr < TRVIloscUprawnien; ++nr) {
     bool nadane = Uprawnienia.test(nr);
     if (wlasny)
       nadane = nadane || nr == kAdministrator || nr == kLogowanie;
     else if (TylkoUprawnieniaKasowe && !CzyToJestUprawnienieKasowe(nr))
       nadane = false;
+    uprawnieniaZapisane_.set(nr, nadane);
+    if (nadane == UprawnieniaWczytane.test(nr)) continue;
     baza->ExecSQL("delete from Uprawnienie where UzId = " + IntToStr(id) + " and Rodzaj = " + IntToStr(nr));
     if (nadane) ZapiszUprawnienie(id, nr);
   }
@@ -245,6 +254,11 @@ void TDmTRVUzytkownik::Popraw(int id) {
   ZapiszMagazyny(id);
   ZapiszSklepy(id);
   if (wlasny) baza->OdswiezDaneUzytkownika();
+}
+
+void TDmTRVUzytkownik::PoZapisaniu() {
+  TDmTRVElement::PoZapisaniu();
+  UprawnieniaWczytane = uprawnieniaZapisane_;
 }
 
 void TDmTRVUzytkownik::ZmienHaslo(const AnsiString& noweHaslo) {

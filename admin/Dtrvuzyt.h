@@ -102,6 +102,8 @@ protected:
   void Popraw(int id) override;
   void PrzygotujOdczytKopii() override;
   void PoOdczycieKopii(bool jakoNowy) override;
+  // The rights the save wrote become the rights read.
+  void PoZapisaniu() override;
 
 private:
   // 2917 unless the user may be saved (własny: the logged-in user's own record on update).
@@ -112,6 +114,9 @@ private:
   // Reads the tills (warehouses) and moves to row i; false outside their rows.
   bool NaKasie(int i);
   bool NaMagazynie(int i);
+
+  // The rights the save in progress leaves stored.
+  TTRVUprawnienia uprawnieniaZapisane_;
 
   TMField* pIdentyfikator_ = nullptr;
   TMField* pNazwisko_ = nullptr;

@@ -340,3 +340,113 @@ TEST_P(DwaProgramyUrzadzen, ALotSavedByAnotherProgramIsNotWrittenBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DwaProgramy, DwaProgramyUrzadzen, TRV_DWA_SILNIKI);
+
+namespace {
+
+// A child set whose row another program wrote where the parent's version
+// does not show it (the version put back, as a writer outside the programs
+// would leave it): B, who loaded before, saves a change of another row.
+struct PrzypadekPodzbioru {
+  const char* nazwa;
+  const char* wstaw;
+  std::function<TElement(TDmTRVWDWykazy*)> utworz;
+  int id;
+  const char* tabela;
+  const char* poleId;
+  const char* zmianaInnego;
+  std::function<void(TDmTRVElement*)> zmianaB;
+  const char* sprawdz;
+  const char* oczekiwane;
+};
+
+const PrzypadekPodzbioru kPodzbiory[] = {
+    {"ParametryKasy",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)"
+     "  values (4, 1, 1, 'Kasa 1', 1, '', 1, 'Sala');"
+     "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (4, 'Port', 'COM2'),"
+     "  (4, 'DrukFiskDodawacSymbolStawki', '0')",
+     Utworz<TDmTRVKasa>, 4, "Kasa", "KasaId", "update KasPar set ParWartosc = 'COM9' where KasaId = 4 and ParNazwa = 'Port'",
+     [](TDmTRVElement* e) { static_cast<TDmTRVKasa*>(e)->UstawDodawacSymbolStawki(true); },
+     "select (select ParWartosc from KasPar where KasaId = 4 and ParNazwa = 'Port') || '|' ||"
+     " (select ParWartosc from KasPar where KasaId = 4 and ParNazwa = 'DrukFiskDodawacSymbolStawki') || '|' ||"
+     " (select count(*) from KasPar where KasaId = 4)",
+     "COM9|1|2"},
+    {"PrzydzialyKasy",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)"
+     "  values (4, 1, 1, 'Kasa 1', 1, '', 1, 'Sala');"
+     "insert into Przydzial (KasaId, AsId) values (4, 1), (4, 2)",
+     Utworz<TDmTRVKasa>, 4, "Kasa", "KasaId", "delete from Przydzial where KasaId = 4 and AsId = 2",
+     [](TDmTRVElement* e) { static_cast<TDmTRVKasa*>(e)->Przydzialy.push_back(3); },
+     "select count(*) || '|' || sum(AsId) from Przydzial where KasaId = 4", "2|4"},
+    {"Uprawnienia",
+     "insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny, NrKasjera) values (5, 'jan', 'Jan Kos', 1, 3);"
+     "insert into Uprawnienie (UzId, Rodzaj) values (5, 60)",
+     Utworz<TDmTRVUzytkownik>, 5, "Uzytkownik", "UzId", "insert into Uprawnienie (UzId, Rodzaj) values (5, 11)",
+     [](TDmTRVElement* e) { static_cast<TDmTRVUzytkownik*>(e)->Uprawnienia.set(13); },
+     "select count(*) || '|' || sum(Rodzaj) from Uprawnienie where UzId = 5", "3|84"},
+    {"Osoby",
+     "insert into Kontrahent (KontrId, Nazwa, Dostawca) values (7, 'Hurtownia Mąki', 1);"
+     "insert into Osoba (KontrId, Nazwisko) values (7, 'Jan Kos'), (7, 'Anna Nowak')",
+     Utworz<TDmTRVKontrahent>, 7, "Kontrahent", "KontrId",
+     "update Osoba set Nazwisko = 'Jan Kosiński' where KontrId = 7 and Nazwisko = 'Jan Kos'",
+     [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->DodajOsobe("Piotr Lis"); },
+     "select count(*) || '|' || sum(case when Nazwisko in ('Jan Kosiński', 'Anna Nowak', 'Piotr Lis') then 1 else 0 end)"
+     " from Osoba where KontrId = 7",
+     "3|3"},
+    {"Opisy",
+     "insert into Kontrahent (KontrId, Nazwa, Dostawca) values (7, 'Hurtownia Mąki', 1);"
+     "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (7, 1, 'Dostawy we wtorki'), (7, 2, 'Rabat 3%')",
+     Utworz<TDmTRVKontrahent>, 7, "Kontrahent", "KontrId",
+     "update KontrOpis set Tekst = 'Dostawy w środy' where KontrId = 7 and Znaczenie = 1",
+     [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->UstawOpis(2, "Rabat 4%"); },
+     "select (select Tekst from KontrOpis where KontrId = 7 and Znaczenie = 1) || '|' ||"
+     " (select Tekst from KontrOpis where KontrId = 7 and Znaczenie = 2) || '|' ||"
+     " (select count(*) from KontrOpis where KontrId = 7)",
+     "Dostawy w środy|Rabat 4%|2"},
+};
+
+class KazdyPodzbior : public trvtest::DwaProgramyBaza,
+                      public ::testing::WithParamInterface<std::tuple<Silnik, size_t>> {
+protected:
+  void SetUp() override {
+    DwaProgramyBaza::SetUp();
+    Uruchom(std::get<0>(GetParam()));
+  }
+  const PrzypadekPodzbioru& P() const { return kPodzbiory[std::get<1>(GetParam())]; }
+};
+
+std::string NazwaPodzbioru(const ::testing::TestParamInfo<std::tuple<Silnik, size_t>>& p) {
+  return std::string(std::get<0>(p.param) == Silnik::Plik ? "Plik_" : "Serwer_") +
+         kPodzbiory[std::get<1>(p.param)].nazwa;
+}
+
+}  // namespace
+
+// B writes the row it changed, not its loaded copy of the set: the row the
+// other program wrote stands.
+TEST_P(KazdyPodzbior, ASaveWritesOnlyTheRowsItChanged) {
+  const PrzypadekPodzbioru& p = P();
+  Wstaw(p.wstaw);
+  TElement eb = p.utworz(b->wykazy.get());
+  eb->Wczytaj(p.id);
+  // Descriptions are read when first asked for.
+  if (auto* k = dynamic_cast<TDmTRVKontrahent*>(eb.get())) k->GetOpis(1);
+  const std::string wersja =
+      Wartosc(std::string("select Wersja from ") + p.tabela + " where " + p.poleId + " = " + std::to_string(p.id));
+  Wstaw(p.zmianaInnego);
+  Wstaw(std::string("update ") + p.tabela + " set Wersja = " + wersja + " where " + p.poleId + " = " +
+        std::to_string(p.id));
+  p.zmianaB(eb.get());
+  ASSERT_EQ(Odmowa([&] { eb->Zapisz(); }), "");
+  EXPECT_EQ(Wartosc(p.sprawdz), p.oczekiwane);
+  // Saved again without reloading: the same rows.
+  EXPECT_EQ(Odmowa([&] { eb->Zapisz(); }), "");
+  EXPECT_EQ(Wartosc(p.sprawdz), p.oczekiwane);
+}
+
+INSTANTIATE_TEST_SUITE_P(DwaProgramy, KazdyPodzbior,
+                         ::testing::Combine(::testing::Values(Silnik::Plik, Silnik::Serwer),
+                                            ::testing::Range<size_t>(0, std::size(kPodzbiory))),
+                         NazwaPodzbioru);
