@@ -405,6 +405,21 @@ const PrzypadekPodzbioru kPodzbiory[] = {
      " (select Tekst from KontrOpis where KontrId = 7 and Znaczenie = 2) || '|' ||"
      " (select count(*) from KontrOpis where KontrId = 7)",
      "Dostawy w środy|Rabat 4%|2"},
+    {"CenyHarmonogramu",
+     "insert into Towar (TowId, Nazwa, CenaDet) values (1, 'Czekolada', 9.5), (2, 'Kawa', 20), (3, 'Herbata', 7);"
+     "insert into HarmWpis (HarmId, HarmTyp, Nazwa, Opcje, Aktywny, Uwzgledniony, WaznyOd, WaznyDo)"
+     "  values (4, 1, 'Promocja zimowa', '', 1, 0, 47000, 47010);"
+     "insert into HarmCeny (HarmId, TowId, CenaDet, Inne) values (4, 1, 9.5, '0'), (4, 2, 19, '1')",
+     Utworz<TDmTRVHarmWpis>, 4, "HarmWpis", "HarmId", "update HarmCeny set CenaDet = 8.99 where HarmId = 4 and TowId = 1",
+     [](TDmTRVElement* e) {
+       auto* h = static_cast<TDmTRVHarmWpis*>(e);
+       h->UstawCene(2, 1, 18.5);
+       h->DodajTowar(3, -1);
+     },
+     "select (select CenaDet from HarmCeny where HarmId = 4 and TowId = 1) || '|' ||"
+     " (select CenaDet from HarmCeny where HarmId = 4 and TowId = 2) || '|' ||"
+     " (select count(*) from HarmCeny where HarmId = 4)",
+     "8.99|18.5|3"},
 };
 
 class KazdyPodzbior : public trvtest::DwaProgramyBaza,
@@ -433,6 +448,7 @@ TEST_P(KazdyPodzbior, ASaveWritesOnlyTheRowsItChanged) {
   eb->Wczytaj(p.id);
   // Descriptions are read when first asked for.
   if (auto* k = dynamic_cast<TDmTRVKontrahent*>(eb.get())) k->GetOpis(1);
+  if (auto* h = dynamic_cast<TDmTRVHarmWpis*>(eb.get())) h->GetIloscTowarow();
   const std::string wersja =
       Wartosc(std::string("select Wersja from ") + p.tabela + " where " + p.poleId + " = " + std::to_string(p.id));
   Wstaw(p.zmianaInnego);
