@@ -10,6 +10,9 @@
 #include "framework/Dtrveltb.h"
 #include "trvdb/Trvprawa.h"
 
+#include <map>
+#include <set>
+
 class TMField;
 class TMDataSet;
 class TTRVBazaDanych;
@@ -117,6 +120,12 @@ private:
 
   // The rights the save in progress leaves stored.
   TTRVUprawnienia uprawnieniaZapisane_;
+  // The tills' link kinds (0 none) and the linked warehouses as read or
+  // last saved: a save writes the links the user changed.
+  std::map<int, int> StanKas();
+  std::set<int> StanMagazynow();
+  std::map<int, int> kasyWczytane_;
+  std::set<int> magazynyWczytane_;
 
   TMField* pIdentyfikator_ = nullptr;
   TMField* pNazwisko_ = nullptr;

@@ -357,6 +357,9 @@ struct PrzypadekPodzbioru {
   std::function<void(TDmTRVElement*)> zmianaB;
   const char* sprawdz;
   const char* oczekiwane;
+  // What B's window reads on opening beside the record, before the other
+  // program writes.
+  std::function<void(TDmTRVElement*)> odczyt = nullptr;
 };
 
 const PrzypadekPodzbioru kPodzbiory[] = {
@@ -394,7 +397,7 @@ const PrzypadekPodzbioru kPodzbiory[] = {
      [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->DodajOsobe("Piotr Lis"); },
      "select count(*) || '|' || sum(case when Nazwisko in ('Jan Kosiński', 'Anna Nowak', 'Piotr Lis') then 1 else 0 end)"
      " from Osoba where KontrId = 7",
-     "3|3"},
+     "3|3", [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->GetOpis(1); }},
     {"Opisy",
      "insert into Kontrahent (KontrId, Nazwa, Dostawca) values (7, 'Hurtownia Mąki', 1);"
      "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (7, 1, 'Dostawy we wtorki'), (7, 2, 'Rabat 3%')",
@@ -404,7 +407,7 @@ const PrzypadekPodzbioru kPodzbiory[] = {
      "select (select Tekst from KontrOpis where KontrId = 7 and Znaczenie = 1) || '|' ||"
      " (select Tekst from KontrOpis where KontrId = 7 and Znaczenie = 2) || '|' ||"
      " (select count(*) from KontrOpis where KontrId = 7)",
-     "Dostawy w środy|Rabat 4%|2"},
+     "Dostawy w środy|Rabat 4%|2", [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->GetOpis(1); }},
     {"CenyHarmonogramu",
      "insert into Towar (TowId, Nazwa, CenaDet) values (1, 'Czekolada', 9.5), (2, 'Kawa', 20), (3, 'Herbata', 7);"
      "insert into HarmWpis (HarmId, HarmTyp, Nazwa, Opcje, Aktywny, Uwzgledniony, WaznyOd, WaznyDo)"
@@ -419,7 +422,54 @@ const PrzypadekPodzbioru kPodzbiory[] = {
      "select (select CenaDet from HarmCeny where HarmId = 4 and TowId = 1) || '|' ||"
      " (select CenaDet from HarmCeny where HarmId = 4 and TowId = 2) || '|' ||"
      " (select count(*) from HarmCeny where HarmId = 4)",
-     "8.99|18.5|3"},
+     "8.99|18.5|3", [](TDmTRVElement* e) { static_cast<TDmTRVHarmWpis*>(e)->GetIloscTowarow(); }},
+    {"NotatkiTowaru",
+     "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+     "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
+     "  PoziomCen, Aktywny) values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0, 2300, 7, 10, 9, 0, 1);"
+     "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (10, 0, 'Tłoczony', 0), (10, 1, 'Dostawy rano', 0)",
+     Utworz<TDmTRVTowar>, 10, "Towar", "TowId",
+     "update Notatki set Tekst = 'Dostawy wieczorem' where TowId = 10 and Kolejnosc = 1",
+     [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->SetNotatki("Tłoczony na zimno"); },
+     "select (select Tekst from Notatki where TowId = 10 and Kolejnosc = 0) || '|' ||"
+     " (select Tekst from Notatki where TowId = 10 and Kolejnosc = 1)",
+     "Tłoczony na zimno|Dostawy wieczorem",
+     [](TDmTRVElement* e) {
+       auto* t = static_cast<TDmTRVTowar*>(e);
+       AnsiString tekst;
+       t->GetUwagiDoDostaw(tekst);
+       t->GetNotatki(tekst);
+     }},
+    // B links the user to till 6 and warehouse 1; the other program moved
+    // his cashier number on till 4 and linked warehouse 2.
+    {"PowiazaniaUzytkownika",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny'), (2, 'Sklep');"
+     "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny) values (4, 1, 1, 'Kasa 1', 1, '', 1),"
+     "  (6, 1, 2, 'Kasa 2', 1, '', 1);"
+     "insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny, NrKasjera) values (5, 'jan', 'Jan Kos', 1, 3);"
+     "insert into Uprawnienie (UzId, Rodzaj) values (5, 60);"
+     "insert into PowiazanieUz (UzId, RodzajPow, Id) values (5, 1003, 4)",
+     Utworz<TDmTRVUzytkownik>, 5, "Uzytkownik", "UzId",
+     "update PowiazanieUz set RodzajPow = 1007 where UzId = 5 and Id = 4;"
+     "insert into PowiazanieUz (UzId, RodzajPow, Id) values (5, 2000, 2)",
+     [](TDmTRVElement* e) {
+       auto* u = static_cast<TDmTRVUzytkownik*>(e);
+       for (int i = 0; i < u->GetIloscKas(); ++i)
+         if (u->GetNazweKasy(i) == "Kasa 2") u->SetKasaPrzydzielona(i, true);
+       for (int i = 0; i < u->GetIloscMagazynow(); ++i)
+         if (u->GetNazweMagazynu(i) == "Główny") u->SetMagazynPrzydzielony(i, true);
+     },
+     "select group_concat(RodzajPow || ':' || Id, ';') from"
+     " (select RodzajPow, Id from PowiazanieUz where UzId = 5 order by RodzajPow, Id) P",
+     "1000:6;1007:4;2000:1;2000:2",
+     [](TDmTRVElement* e) {
+       auto* u = static_cast<TDmTRVUzytkownik*>(e);
+       u->Wykazy->GetParam(51, true)->SetValue("1");
+       u->GetIloscKas();
+       u->GetIloscMagazynow();
+     }},
 };
 
 class KazdyPodzbior : public trvtest::DwaProgramyBaza,
@@ -446,14 +496,19 @@ TEST_P(KazdyPodzbior, ASaveWritesOnlyTheRowsItChanged) {
   Wstaw(p.wstaw);
   TElement eb = p.utworz(b->wykazy.get());
   eb->Wczytaj(p.id);
-  // Descriptions are read when first asked for.
-  if (auto* k = dynamic_cast<TDmTRVKontrahent*>(eb.get())) k->GetOpis(1);
-  if (auto* h = dynamic_cast<TDmTRVHarmWpis*>(eb.get())) h->GetIloscTowarow();
-  const std::string wersja =
-      Wartosc(std::string("select Wersja from ") + p.tabela + " where " + p.poleId + " = " + std::to_string(p.id));
+  if (p.odczyt) p.odczyt(eb.get());
+  const std::string kWersja = std::string("select Wersja from ") + p.tabela + " where " + p.poleId + " = " +
+                              std::to_string(p.id);
+  const long long wersja = std::stoll(Wartosc(kWersja));
   Wstaw(p.zmianaInnego);
-  Wstaw(std::string("update ") + p.tabela + " set Wersja = " + wersja + " where " + p.poleId + " = " +
-        std::to_string(p.id));
+  // The version put back; a write of the row may raise it once more through
+  // the row's own change counter, which the second write allows for.
+  for (long long ustaw = wersja, proba = 0; proba < 2 && std::stoll(Wartosc(kWersja)) != wersja; ++proba) {
+    Wstaw(std::string("update ") + p.tabela + " set Wersja = " + std::to_string(ustaw) + " where " + p.poleId +
+          " = " + std::to_string(p.id));
+    ustaw -= std::stoll(Wartosc(kWersja)) - wersja;
+  }
+  ASSERT_EQ(std::stoll(Wartosc(kWersja)), wersja);
   p.zmianaB(eb.get());
   ASSERT_EQ(Odmowa([&] { eb->Zapisz(); }), "");
   EXPECT_EQ(Wartosc(p.sprawdz), p.oczekiwane);
