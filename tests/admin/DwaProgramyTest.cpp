@@ -11,6 +11,7 @@
 #include "devices/Dtrvkasa.h"
 #include "devices/Dtrvpar.h"
 #include "documents/Dtrvdok.h"
+#include "documents/Dtrvpoz.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/barcodes/Dtrvkw.h"
@@ -27,6 +28,7 @@
 #include "stock/Dtrvmag.h"
 #include "stock/Utrvprtm.h"
 #include "tests/support/DwaProgramy.h"
+#include "tests/support/PartieZapisu.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,26 @@ const Przypadek kPrzypadki[] = {
      Utworz<TDmTRVDokument>, 10, [](TDmTRVElement* e) { Pole(e, "TerminPlat", "21"); },
      [](TDmTRVElement* e) { Pole(e, "FormaPlat", "2"); },
      "select TerminPlat || '|' || FormaPlat from Dok where DokId = 10", "21|1"},
+    // A corrects a line's quantity from 10 to 12; B the payment term.
+    {"DokumentPozycja",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Stawka, CenaEw, CenaDet) values (5, 'Mąka', 2300, 2.5, 3);"
+      "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, FormaPlat, KolejnyWDniu, NrDok, TypDok,"
+     "  Aktywny, DoZaplaty, Zaplacono) values (10, 1, 1, 47000, 47000, 14, 1, 1, 'PZ/1', 2, 1, -25, 0);"
+     "insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, Stawka, CenaPoRab, CenaPrzedRab, RabatProc,"
+     "  CenaDomyslna, CenaDet, CenaMag, IloscPlus, IloscMinus, PoziomCen, Metoda, Wartosc, TypTowaru, IleWZgrzewce)"
+     "  values (10, 1, 1, 5, 0, 2300, 2.5, 2.5, 0, 2.5, 3, 2.5, 10, 0, 0, 0, 25, 0, 1)",
+     Utworz<TDmTRVDokument>, 10,
+     [](TDmTRVElement* e) {
+       TDmTRVPozycjeDok* p = static_cast<TDmTRVDokument*>(e)->GetPozycje();
+       p->UstawPozycje(0);
+       p->UstawIloscICeneBezRabatu(2.5, 12, 0);
+     },
+     [](TDmTRVElement* e) { Pole(e, "TerminPlat", "21"); },
+     "select cast(IloscPlus as integer) || '|' || (select TerminPlat from Dok where DokId = 10) from PozDok"
+     " where DokId = 10",
+     "12|14"},
 };
 
 class KazdyElement : public trvtest::DwaProgramyBaza,
