@@ -193,8 +193,12 @@ int TDmTRVUzytkownik::Dodaj() {
   const int id = baza->PobierzAutoId();
   // The hash goes in as a bound value: the statement's text never holds it.
   baza->ZapiszHasloUzytkownika(id, haslo);
+  uprawnieniaZapisane_.reset();
   for (int nr = 0; nr < TRVIloscUprawnien; ++nr)
-    if (Uprawnienia.test(nr) && (!TylkoUprawnieniaKasowe || CzyToJestUprawnienieKasowe(nr))) ZapiszUprawnienie(id, nr);
+    if (Uprawnienia.test(nr) && (!TylkoUprawnieniaKasowe || CzyToJestUprawnienieKasowe(nr))) {
+      ZapiszUprawnienie(id, nr);
+      uprawnieniaZapisane_.set(nr);
+    }
   ZapiszKasy(id);
   ZapiszMagazyny(id);
   ZapiszSklepy(id);
@@ -227,12 +231,17 @@ void TDmTRVUzytkownik::Popraw(int id) {
                 "    Nazwisko = " + Tekst(Trim(GetNazwisko())) + "," + kNL + "    Aktywny = " +
                 IntToStr(aktywny ? 1 : 0) + "," + kNL + "    NrKasjera = " + IntToStr(GetNrKasjera()) + "," + kNL +
                 "    KodKasjera = " + Tekst(GetKodKasjera()) + kNL + "where UzId = " + IntToStr(id));
+  // Only the rights given or taken against those read are written: a right
+  // nobody here changed is left as it is stored.
+  uprawnieniaZapisane_.reset();
   for (int nr = 0; nr < TRVIloscUprawnien; ++nr) {
     bool nadane = Uprawnienia.test(nr);
     if (wlasny)
       nadane = nadane || nr == kAdministrator || nr == kLogowanie;
     else if (TylkoUprawnieniaKasowe && !CzyToJestUprawnienieKasowe(nr))
       nadane = false;
+    uprawnieniaZapisane_.set(nr, nadane);
+    if (nadane == UprawnieniaWczytane.test(nr)) continue;
     baza->ExecSQL("delete from Uprawnienie where UzId = " + IntToStr(id) + " and Rodzaj = " + IntToStr(nr));
     if (nadane) ZapiszUprawnienie(id, nr);
   }
@@ -245,6 +254,13 @@ void TDmTRVUzytkownik::Popraw(int id) {
   ZapiszMagazyny(id);
   ZapiszSklepy(id);
   if (wlasny) baza->OdswiezDaneUzytkownika();
+}
+
+void TDmTRVUzytkownik::PoZapisaniu() {
+  TDmTRVElement::PoZapisaniu();
+  UprawnieniaWczytane = uprawnieniaZapisane_;
+  if (DSKasy->GetActive()) kasyWczytane_ = StanKas();
+  if (DSMagUz->GetActive() && Wykazy->GetParam(51, true)->GetAsInteger() != 0) magazynyWczytane_ = StanMagazynow();
 }
 
 void TDmTRVUzytkownik::ZmienHaslo(const AnsiString& noweHaslo) {
@@ -290,15 +306,18 @@ void TDmTRVUzytkownik::WczytajKasy() {
       fNrKasjeraDlaKasy_->SetAsInteger(0);
     }
   }
+  kasyWczytane_.clear();
   if (CzyNowy() || CzyKopiaZeSklepu()) return;
   auto q = Zapytanie(Wykazy->Baza,
                      "select RodzajPow, Id" + AnsiString(kNL) + "from PowiazanieUz" + kNL + "where UzId = " +
                          IntToStr(GetId()) + kNL + "and   RodzajPow >= " + IntToStr(kPowiazanieKasy) + kNL +
                          "and   RodzajPow <= " + IntToStr(kPowiazanieKasyOstatnie) + kNL + "order by UzId, RodzajPow, Id",
                      true);
+  std::map<int, int> wierszy;
   for (q->First(); !q->GetEof(); q->Next()) {
     const int kasaId = q->FieldByName("Id")->GetAsInteger();
     const int rodzaj = q->FieldByName("RodzajPow")->GetAsInteger();
+    ++wierszy[kasaId];
     for (int i = 0; i < DSKasy->GetCount(); ++i) {
       DSKasy->SetPosition(i);
       if (fKasaId_->GetAsInteger() != kasaId) continue;
@@ -310,12 +329,34 @@ void TDmTRVUzytkownik::WczytajKasy() {
       break;
     }
   }
+  kasyWczytane_ = StanKas();
+  // A till with several link rows is written again by the next save, as one.
+  for (const auto& [kasaId, ile] : wierszy)
+    if (ile > 1 && kasyWczytane_.count(kasaId)) kasyWczytane_[kasaId] = -1;
+}
+
+std::map<int, int> TDmTRVUzytkownik::StanKas() {
+  std::map<int, int> stan;
+  if (!DSKasy->GetActive()) return stan;
+  for (int i = 0; i < DSKasy->GetCount(); ++i) {
+    DSKasy->SetPosition(i);
+    stan[fKasaId_->GetAsInteger()] = fPrzydzielony_->GetAsInteger() != 0
+                                         ? kPowiazanieKasy + NrNaKasieWZakresie(fNrKasjeraDlaKasy_->GetAsInteger())
+                                         : 0;
+  }
+  return stan;
 }
 
 void TDmTRVUzytkownik::ZapiszKasy(int uzId) {
   if (!DSKasy->GetActive()) return;
   for (int i = 0; i < DSKasy->GetCount(); ++i) {
     DSKasy->SetPosition(i);
+    // A till whose link the user left as read keeps its stored rows.
+    const auto w = kasyWczytane_.find(fKasaId_->GetAsInteger());
+    const int rodzaj = fPrzydzielony_->GetAsInteger() != 0
+                           ? kPowiazanieKasy + NrNaKasieWZakresie(fNrKasjeraDlaKasy_->GetAsInteger())
+                           : 0;
+    if (rodzaj == (w == kasyWczytane_.end() ? 0 : w->second)) continue;
     const AnsiString kasaId = IntToStr(fKasaId_->GetAsInteger());
     Wykazy->Baza->ExecSQL("delete from PowiazanieUz" + AnsiString(kNL) + "where UzId = " + IntToStr(uzId) + kNL +
                           "and   RodzajPow >= " + IntToStr(kPowiazanieKasy) + kNL + "and   RodzajPow <= " +
@@ -378,18 +419,37 @@ void TDmTRVUzytkownik::WczytajMagazyny() {
     fMUNazwa_->SetAsString(lista->Query->FieldByName("Nazwa")->GetAsString());
     fMUPrzydzielony_->SetAsInteger(przydzielone.Contains(lista->GetId()) ? 1 : 0);
   }
+  magazynyWczytane_.clear();
+  for (int i = 0; i < przydzielone.GetCount(); ++i) magazynyWczytane_.insert(przydzielone.GetValues(i));
+}
+
+std::set<int> TDmTRVUzytkownik::StanMagazynow() {
+  std::set<int> stan = magazynyWczytane_;
+  if (!DSMagUz->GetActive()) return stan;
+  for (int i = 0; i < DSMagUz->GetCount(); ++i) {
+    DSMagUz->SetPosition(i);
+    if (fMUPrzydzielony_->GetAsInteger() != 0)
+      stan.insert(fMUMagId_->GetAsInteger());
+    else
+      stan.erase(fMUMagId_->GetAsInteger());
+  }
+  return stan;
 }
 
 void TDmTRVUzytkownik::ZapiszMagazyny(int uzId) {
   if (!DSMagUz->GetActive() || Wykazy->GetParam(51, true)->GetAsInteger() == 0) return;
-  Wykazy->Baza->ExecSQL("delete from PowiazanieUz" + AnsiString(kNL) + "where UzId = " + IntToStr(uzId) + kNL +
-                        "and   RodzajPow = " + IntToStr(kPowiazanieMagazynu) + kNL);
+  // The links the user gave or took; a warehouse the list does not show
+  // keeps its link.
   for (int i = 0; i < DSMagUz->GetCount(); ++i) {
     DSMagUz->SetPosition(i);
-    if (fMUPrzydzielony_->GetAsInteger() != 0)
+    const int magId = fMUMagId_->GetAsInteger();
+    const bool przydzielony = fMUPrzydzielony_->GetAsInteger() != 0;
+    if (przydzielony == (magazynyWczytane_.count(magId) != 0)) continue;
+    Wykazy->Baza->ExecSQL("delete from PowiazanieUz" + AnsiString(kNL) + "where UzId = " + IntToStr(uzId) + kNL +
+                          "and   RodzajPow = " + IntToStr(kPowiazanieMagazynu) + kNL + "and   Id = " + IntToStr(magId));
+    if (przydzielony)
       Wykazy->Baza->ExecSQL("insert into PowiazanieUz (UzId, RodzajPow, Id)" + AnsiString(kNL) + "values (" +
-                            IntToStr(uzId) + ", " + IntToStr(kPowiazanieMagazynu) + ", " +
-                            IntToStr(fMUMagId_->GetAsInteger()) + ")");
+                            IntToStr(uzId) + ", " + IntToStr(kPowiazanieMagazynu) + ", " + IntToStr(magId) + ")");
   }
 }
 

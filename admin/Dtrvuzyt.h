@@ -10,6 +10,9 @@
 #include "framework/Dtrveltb.h"
 #include "trvdb/Trvprawa.h"
 
+#include <map>
+#include <set>
+
 class TMField;
 class TMDataSet;
 class TTRVBazaDanych;
@@ -102,6 +105,8 @@ protected:
   void Popraw(int id) override;
   void PrzygotujOdczytKopii() override;
   void PoOdczycieKopii(bool jakoNowy) override;
+  // The rights the save wrote become the rights read.
+  void PoZapisaniu() override;
 
 private:
   // 2917 unless the user may be saved (własny: the logged-in user's own record on update).
@@ -112,6 +117,15 @@ private:
   // Reads the tills (warehouses) and moves to row i; false outside their rows.
   bool NaKasie(int i);
   bool NaMagazynie(int i);
+
+  // The rights the save in progress leaves stored.
+  TTRVUprawnienia uprawnieniaZapisane_;
+  // The tills' link kinds (0 none) and the linked warehouses as read or
+  // last saved: a save writes the links the user changed.
+  std::map<int, int> StanKas();
+  std::set<int> StanMagazynow();
+  std::map<int, int> kasyWczytane_;
+  std::set<int> magazynyWczytane_;
 
   TMField* pIdentyfikator_ = nullptr;
   TMField* pNazwisko_ = nullptr;

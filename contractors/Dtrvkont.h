@@ -10,6 +10,7 @@
 #include "vcl/core/DateUtils.h"
 
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -527,6 +528,8 @@ public:
   TMField* SUNazwa = nullptr;
   TStringList* Osoby = nullptr;
   TStringList* OsobyWczytane = nullptr;
+  // The texts QOpisy read or the last save wrote, by meaning.
+  std::map<int, AnsiString> OpisyWczytane;
   TVelSetOfIntegers* WartosciParametrow = nullptr;
   TVelSetOfIntegers* UzytkownicySklepu = nullptr;
   bool UzytkownicySklepuWczytani = false;
@@ -548,6 +551,8 @@ protected:
   void Popraw(int id) override;
   void PrzygotujOdczytKopii() override;
   void PoOdczycieKopii(bool jakoNowy) override;
+  // What was written becomes the texts and persons read.
+  void PoZapisaniu() override;
 
 private:
   // A new contractor's terms as supplier and customer, its card, codes and
@@ -556,6 +561,10 @@ private:
   void SprawdzPrzedZapisem(int pomijanySklepId);
   AnsiString WartosciKolumn(const char* separator);
   void ZapiszOpisyIOsoby(int id);
+  // The texts and persons the user changed, against those read.
+  void ZmienOpisyIOsoby(int id);
+  // The texts of QOpisy that a save writes, by meaning.
+  std::map<int, AnsiString> OpisyDoZapisu();
   // The columns of TStanKontrahenta as the stored row holds them.
   TStanKontrahenta StanZapisany(int id);
   void ZwolnijRabaty();

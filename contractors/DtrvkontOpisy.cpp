@@ -258,6 +258,7 @@ void TDmTRVKontrahent::WczytajOpisy() {
   }
   QOpisy->Open();
   QOpisy->FetchAll();
+  OpisyWczytane = OpisyDoZapisu();
 }
 
 AnsiString TDmTRVKontrahent::GetOpis(int znaczenie) {

@@ -371,26 +371,70 @@ AnsiString TDmTRVKontrahent::WartosciKolumn(const char* separator) {
   return tekst;
 }
 
+std::map<int, AnsiString> TDmTRVKontrahent::OpisyDoZapisu() {
+  std::map<int, AnsiString> opisy;
+  if (!QOpisy->GetActive()) return opisy;
+  TMField* z = QOpisy->FieldByName("Znaczenie");
+  TMField* t = QOpisy->FieldByName("Tekst");
+  for (int i = 0; i < QOpisy->GetCount(); ++i) {
+    QOpisy->SetPosition(i);
+    const int znaczenie = z->GetAsInteger();
+    if (znaczenie > MaxZnaczenia || znaczenie == ZnaczenieKCStatus) continue;
+    opisy[znaczenie] = t->GetAsString();
+  }
+  return opisy;
+}
+
 // The texts held in memory (never 10) and the contact persons.
 void TDmTRVKontrahent::ZapiszOpisyIOsoby(int id) {
   const AnsiString kontr = IntToStr(id);
-  if (QOpisy->GetActive()) {
-    TMField* z = QOpisy->FieldByName("Znaczenie");
-    TMField* t = QOpisy->FieldByName("Tekst");
-    for (int i = 0; i < QOpisy->GetCount(); ++i) {
-      QOpisy->SetPosition(i);
-      const int znaczenie = z->GetAsInteger();
-      if (znaczenie > MaxZnaczenia || znaczenie == ZnaczenieKCStatus) continue;
-      Wykazy->Baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst)\r\nvalues (" + kontr + ",\r\n " +
-                            z->ToIntegerSQL() + ",\r\n " + t->ToStringSQL(-1) + ")");
-    }
-  }
+  for (const auto& [znaczenie, tekst] : OpisyDoZapisu())
+    Wykazy->Baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst)\r\nvalues (" + kontr + ",\r\n " +
+                          IntToStr(znaczenie) + ",\r\n " + TxTools::ToDBField(tekst, -1) + ")");
   for (int i = 0; i < Osoby->GetCount(); ++i) {
     const AnsiString osoba = Trim(Osoby->GetStrings(i));
     if (osoba.empty()) continue;
     Wykazy->Baza->ExecSQL("insert into Osoba (KontrId, Nazwisko) values (" + kontr + ", " +
                           TxTools::ToDBField(osoba, -1) + ")");
   }
+}
+
+void TDmTRVKontrahent::ZmienOpisyIOsoby(int id) {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  const AnsiString kontr = IntToStr(id);
+  if (QOpisy->GetActive()) {
+    const std::map<int, AnsiString> opisy = OpisyDoZapisu();
+    for (const auto& [znaczenie, tekst] : OpisyWczytane)
+      if (!opisy.count(znaczenie))
+        baza->ExecSQL("delete from KontrOpis where KontrId = " + kontr + " and Znaczenie = " + IntToStr(znaczenie));
+    for (const auto& [znaczenie, tekst] : opisy) {
+      const auto w = OpisyWczytane.find(znaczenie);
+      if (w == OpisyWczytane.end())
+        baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst)\r\nvalues (" + kontr + ",\r\n " +
+                      IntToStr(znaczenie) + ",\r\n " + TxTools::ToDBField(tekst, -1) + ")");
+      else if (w->second != tekst)
+        baza->ExecSQL("update KontrOpis set Tekst = " + TxTools::ToDBField(tekst, -1) + "\r\nwhere KontrId = " +
+                      kontr + " and Znaczenie = " + IntToStr(znaczenie));
+    }
+  }
+  std::set<AnsiString> osoby, wczytane;
+  for (int i = 0; i < Osoby->GetCount(); ++i)
+    if (!Trim(Osoby->GetStrings(i)).empty()) osoby.insert(Trim(Osoby->GetStrings(i)));
+  for (int i = 0; i < OsobyWczytane->GetCount(); ++i)
+    if (!Trim(OsobyWczytane->GetStrings(i)).empty()) wczytane.insert(Trim(OsobyWczytane->GetStrings(i)));
+  for (const AnsiString& osoba : wczytane)
+    if (!osoby.count(osoba))
+      baza->ExecSQL("delete from Osoba where KontrId = " + kontr + " and Nazwisko = " + TxTools::ToDBField(osoba, -1));
+  for (const AnsiString& osoba : osoby)
+    if (!wczytane.count(osoba))
+      baza->ExecSQL("insert into Osoba (KontrId, Nazwisko) values (" + kontr + ", " + TxTools::ToDBField(osoba, -1) +
+                    ")");
+}
+
+void TDmTRVKontrahent::PoZapisaniu() {
+  TDmTRVElement::PoZapisaniu();
+  OpisyWczytane = OpisyDoZapisu();
+  OsobyWczytane->SetText(Osoby->GetText());
 }
 
 namespace {
@@ -509,11 +553,9 @@ void TDmTRVKontrahent::Popraw(int id) {
                     FTermWaznKarty->GetAsDateTime());
   }
 
-  if (QOpisy->GetActive())
-    baza->ExecSQL("delete from KontrOpis\r\nwhere KontrId = " + kontr + "\r\nand   Znaczenie <= " +
-                  IntToStr(MaxZnaczenia) + "\r\nand   Znaczenie <> " + IntToStr(ZnaczenieKCStatus) + CRLF);
-  baza->ExecSQL("delete from Osoba where KontrId = " + kontr);
-  ZapiszOpisyIOsoby(id);
+  // The texts and persons the user changed; the rows nobody here changed
+  // are not written again.
+  ZmienOpisyIOsoby(id);
 
   bool jestSklep;
   {

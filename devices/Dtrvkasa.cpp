@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -312,6 +314,7 @@ void TDmTRVKasa::PrzygotujOdczytKopii() {
 }
 
 void TDmTRVKasa::Wyczysc() {
+  parametryOdczytane_.clear();
   Przydzialy.clear();
   PrzydzialyOdczytane.clear();
   CfgKasPar->GetParams()->Clear();
@@ -327,6 +330,7 @@ void TDmTRVKasa::Inicjuj(bool nowy, int id) {
   CfgWlasne->GetParams()->Clear();
   sterownik_ = nullptr;
   ZmienioneParametryKasy = false;
+  parametryOdczytane_.clear();
   if (CzyKopiaZeSklepu()) return;
   if (nowy) {
     UstawAktywny(true);
@@ -356,6 +360,7 @@ void TDmTRVKasa::Inicjuj(bool nowy, int id) {
     if (nazwa.empty()) continue;
     CfgKasPar->DodajParametr(nazwa, Trim(q->FieldByName("ParWartosc")->GetAsString()), 0);
   }
+  ZapamietajParametry();
   // A stored code that finds no driver is kept, without a driver.
   TTRVSterownik* s = SzukajSterownika(GetTyp());
   WybierzSterownik(s);
@@ -378,6 +383,73 @@ void TDmTRVKasa::ZapiszParametry(int id) {
     if (CompareText(Trim(p->GetName()), "PoziomCen") == 0)
       RejestrujZmianePoziomuCen(Wykazy, id, StrToIntDef(Trim(p->GetValue()), 0));
   }
+}
+
+namespace {
+
+// Parameter names compare as the database compares them: without case and
+// trailing blanks.
+AnsiString KluczParametru(const AnsiString& nazwa) { return UpperCase(Trim(nazwa)); }
+
+}  // namespace
+
+void TDmTRVKasa::ZapamietajParametry() {
+  parametryOdczytane_.clear();
+  for (int i = 0; i < CfgKasPar->GetParams()->GetCount(); ++i) {
+    TMCfgParam* p = CfgKasPar->GetParams()->GetParams(i);
+    parametryOdczytane_[KluczParametru(p->GetName())] = {p->GetName(), p->GetValue()};
+  }
+}
+
+void TDmTRVKasa::ZmienParametry(int id) {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  ZlozParametry();
+  const AnsiString kasa = IntToStr(id);
+  std::set<AnsiString> obecne;
+  for (int i = 0; i < CfgKasPar->GetParams()->GetCount(); ++i)
+    obecne.insert(KluczParametru(CfgKasPar->GetParams()->GetParams(i)->GetName()));
+  for (const auto& [klucz, odczytany] : parametryOdczytane_)
+    if (!obecne.count(klucz))
+      baza->ExecSQL("delete from KasPar where KasaId = " + kasa + " and ParNazwa = " +
+                    TxTools::ToDBField(odczytany.first, -1));
+  for (int i = 0; i < CfgKasPar->GetParams()->GetCount(); ++i) {
+    TMCfgParam* p = CfgKasPar->GetParams()->GetParams(i);
+    const auto z = parametryOdczytane_.find(KluczParametru(p->GetName()));
+    if (z == parametryOdczytane_.end())
+      baza->ExecSQL("insert into KasPar (KasaId, ParNazwa, ParWartosc)" + AnsiString(CRLF) + "values (" + kasa +
+                    ", " + TxTools::ToDBField(p->GetName(), -1) + ", " + TxTools::ToDBField(p->GetValue(), -1) + ")");
+    else if (z->second.second != p->GetValue())
+      baza->ExecSQL("update KasPar set ParWartosc = " + TxTools::ToDBField(p->GetValue(), -1) + CRLF +
+                    "where KasaId = " + kasa + " and ParNazwa = " + TxTools::ToDBField(z->second.first, -1));
+    if (CompareText(Trim(p->GetName()), "PoziomCen") == 0)
+      RejestrujZmianePoziomuCen(Wykazy, id, StrToIntDef(Trim(p->GetValue()), 0));
+  }
+}
+
+void TDmTRVKasa::ZmienPrzydzialy(int id) {
+  const AnsiString kasa = IntToStr(id);
+  const std::set<int> odczytane(PrzydzialyOdczytane.begin(), PrzydzialyOdczytane.end());
+  const std::set<int> obecne(Przydzialy.begin(), Przydzialy.end());
+  // The assignments are an order: those kept first as they were read, then
+  // the new ones. Another order is written again whole.
+  std::vector<int> kolejnosc;
+  for (int asId : PrzydzialyOdczytane)
+    if (obecne.count(asId)) kolejnosc.push_back(asId);
+  std::set<int> dodane;
+  for (int asId : Przydzialy)
+    if (!odczytane.count(asId) && dodane.insert(asId).second) kolejnosc.push_back(asId);
+  if (kolejnosc != Przydzialy) {
+    Wykazy->Baza->ExecSQL("delete from Przydzial where KasaId = " + kasa);
+    ZapiszPrzydzialy(id);
+    return;
+  }
+  for (int asId : odczytane)
+    if (!obecne.count(asId))
+      Wykazy->Baza->ExecSQL("delete from Przydzial where KasaId = " + kasa + " and AsId = " + IntToStr(asId));
+  for (int asId : Przydzialy)
+    if (!odczytane.count(asId))
+      Wykazy->Baza->ExecSQL("insert into Przydzial (KasaId, AsId)" + AnsiString(CRLF) + "values (" + kasa + ", " +
+                            IntToStr(asId) + ")");
 }
 
 int TDmTRVKasa::Dodaj() {
@@ -403,6 +475,8 @@ void TDmTRVKasa::PoZapisaniu() {
   Query->CommitUpdates();
   PrzydzialyOdczytane = Przydzialy;
   ZmienioneParametryKasy = false;
+  ZlozParametry();
+  ZapamietajParametry();
 }
 
 void TDmTRVKasa::Popraw(int id) {
@@ -434,15 +508,10 @@ void TDmTRVKasa::Popraw(int id) {
            (k.tekst ? k.pole->ToStringSQL() : k.pole->ToIntegerSQL());
   }
   if (!pierwsza) baza->ExecSQL(sql + CRLF + "where KasaId = " + IntToStr(id));
-  if (zmiana(zkPrzydzialy)) {
-    baza->ExecSQL("delete from Przydzial where KasaId = " + IntToStr(id));
-    ZapiszPrzydzialy(id);
-  }
-  if (zmiana(zkParametrySterownika) || zmiana(zkParametryKasy)) {
-    baza->ExecSQL("delete from KasPar" + AnsiString(CRLF) + "where KasaId = " + IntToStr(id) + CRLF +
-                  WykluczeniaKasPar(baza));
-    ZapiszParametry(id);
-  }
+  // The assignments and parameters: the rows the user changed, against
+  // those read; a row nobody here changed is not written again.
+  if (zmiana(zkPrzydzialy)) ZmienPrzydzialy(id);
+  if (zmiana(zkParametrySterownika) || zmiana(zkParametryKasy)) ZmienParametry(id);
   baza->RejestrujZmiane(504, OpisZmian(zmiany), TabelaKas, id, -1, "");
   if (zmiana(zkAktywny)) baza->RejestrujZmiane(GetAktywny() ? 503 : 502, "", TabelaKas, id, -1, "");
   if (zmiana(zkRodzaj) || GetRodzaj() != 3) ZarejestrujZmianeParametrow(baza);

@@ -13,6 +13,8 @@
 #include "framework/Dtrveltb.h"
 
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 class TMField;
@@ -131,6 +133,14 @@ private:
   // The driver of kod in the kind's category; nil for "" or a kind outside 1..6.
   TTRVSterownik* SzukajSterownika(const AnsiString& kod);
   void WybierzSterownik(TTRVSterownik* s);
+  // The parameters and assignments the user changed, against those read.
+  void ZmienParametry(int id);
+  void ZmienPrzydzialy(int id);
+  // What CfgKasPar holds becomes the parameters read.
+  void ZapamietajParametry();
+  // The owned parameters as read or last saved, by upper-case name: the
+  // name as stored and the value.
+  std::map<AnsiString, std::pair<AnsiString, AnsiString>> parametryOdczytane_;
   void ZapiszParametry(int id);
   void ZapiszPrzydzialy(int id);
   TMCfgParam* PozycjaStawki(int nr);

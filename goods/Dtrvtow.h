@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class TDmTRVArtykul;
@@ -602,6 +603,10 @@ private:
   bool ZdjecieWczytane = false;
   bool AtrybutyWczytane = false;
   bool KosztyWczytane = false;
+  // The texts above as read or last saved, by the member holding them: a
+  // save writes a text only when it differs.
+  std::map<const AnsiString*, AnsiString> NotatkiOdczytane;
+  bool NotatkaBezZmian(const AnsiString& tekst) const;
   TTRVMarzownikTowaru* Marzowniki[3] = {nullptr, nullptr, nullptr};
   TTRVTowStareCeny* StareCeny = nullptr;
   TTRVTowStaraCenaZak* StaraCenaZak = nullptr;

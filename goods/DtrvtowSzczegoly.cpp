@@ -104,6 +104,7 @@ void TDmTRVTowar::ZamknijSzczegoly(bool przeczytane) {
   Zdjecie.clear();
   Atrybuty.clear();
   NotatkiWczytane = UwagiWczytane = ZdjecieWczytane = AtrybutyWczytane = przeczytane;
+  NotatkiOdczytane.clear();
   KosztTransportu = KosztPrzechowywania = KosztyInne = 0;
   KosztyWczytane = przeczytane;
 }
@@ -637,8 +638,14 @@ void TDmTRVTowar::CzytajNotatkeRaz(AnsiString& tekst, bool& wczytana, const std:
     // Empty should the read fail.
     tekst = "";
     tekst = czytaj();
+    NotatkiOdczytane[&tekst] = tekst;
   }
   wczytana = true;
+}
+
+bool TDmTRVTowar::NotatkaBezZmian(const AnsiString& tekst) const {
+  const auto o = NotatkiOdczytane.find(&tekst);
+  return o != NotatkiOdczytane.end() && o->second == tekst;
 }
 
 void TDmTRVTowar::GetNotatki(AnsiString& tekst) {
@@ -747,7 +754,7 @@ void TDmTRVTowar::WstawNotatke(int towId, int kolejnosc, const AnsiString& tekst
 }
 
 void TDmTRVTowar::ZapiszNotatki(int towId, bool nowy) {
-  if (!NotatkiWczytane) return;
+  if (!NotatkiWczytane || (!nowy && NotatkaBezZmian(Notatki))) return;
   if (!nowy) UsunNotatki(towId, "and   Kolejnosc in (0, 22)\r\n");
   if (Trim(Notatki).empty()) return;
   if (utf8::Length(Notatki) < NotatkaDlugosc + 1) {
@@ -759,21 +766,21 @@ void TDmTRVTowar::ZapiszNotatki(int towId, bool nowy) {
 }
 
 void TDmTRVTowar::ZapiszUwagiDoDostaw(int towId, bool nowy) {
-  if (!UwagiWczytane) return;
+  if (!UwagiWczytane || (!nowy && NotatkaBezZmian(UwagiDoDostaw))) return;
   if (!nowy) UsunNotatki(towId, "and   Kolejnosc = 1\r\n");
   const AnsiString t = Trim(UwagiDoDostaw);
   if (!t.empty()) WstawNotatke(towId, 1, TxTools::ToDBField(t, -1));
 }
 
 void TDmTRVTowar::ZapiszZdjecie(int towId, bool nowy) {
-  if (!ZdjecieWczytane) return;
+  if (!ZdjecieWczytane || (!nowy && NotatkaBezZmian(Zdjecie))) return;
   if (!nowy) UsunNotatki(towId, "and   Kolejnosc = 3\r\n");
   const AnsiString t = Trim(Zdjecie);
   if (!t.empty()) WstawNotatke(towId, 3, TxTools::ToDBField(t, -1));
 }
 
 void TDmTRVTowar::ZapiszAtrybuty(int towId, bool nowy) {
-  if (!AtrybutyWczytane) return;
+  if (!AtrybutyWczytane || (!nowy && NotatkaBezZmian(Atrybuty))) return;
   if (!nowy) UsunNotatki(towId, "and   Kolejnosc >= 12\r\nand   Kolejnosc <= 21\r\n");
   const int dlugosc = static_cast<int>(utf8::Length(Atrybuty));
   for (int od = 0, nr = 12; od < dlugosc && nr <= 21; od += NotatkaDlugosc, ++nr)

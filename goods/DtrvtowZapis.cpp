@@ -787,6 +787,10 @@ void TDmTRVTowar::PoZapisaniu() {
     if (q && q->GetActive()) q->CommitUpdates();
   // The codes the save deleted leave the cache with the commit.
   UsunieteKodyDod.clear();
+  const std::pair<const AnsiString*, bool> teksty[] = {
+      {&Notatki, NotatkiWczytane}, {&UwagiDoDostaw, UwagiWczytane}, {&Zdjecie, ZdjecieWczytane}, {&Atrybuty, AtrybutyWczytane}};
+  for (const auto& [tekst, wczytany] : teksty)
+    if (wczytany) NotatkiOdczytane[tekst] = *tekst;
   PLUPrzedZapisem = -1;
   // The goods buffer shows only what was committed.
   if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(GetId(), 0);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class TKMQuery;
@@ -111,18 +112,26 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The prices written become the prices read.
+  void PoZapisaniu() override;
 
 private:
   void OtworzCeny();
+  // The goods' rows held (by IndeksCen), each as the values a save writes.
+  std::map<int, AnsiString> WierszeCen();
   // The row of the goods made current; false when the goods is not there.
   bool NaTowarze(int towId);
   TMField* PoleCeny(int poziom);
   void UstalDaty();
   // Pairing, prices, shops and the change log of a saved header.
   void ZapiszReszte(int id, bool nowy);
-  void ZapiszCeny(int id);
+  // The goods' rows the user added, changed or removed, against those read
+  // (all of them for a new entry).
+  void ZapiszCeny(int id, bool nowy);
   void UstawOpcje(bool narzucany, bool blokada);
 
+  // The goods' rows as read or last saved.
+  std::map<int, AnsiString> cenyWczytane_;
   TMField* harmTyp_ = nullptr;
   TMField* nazwa_ = nullptr;
   TMField* opcje_ = nullptr;

@@ -11,6 +11,7 @@
 #include "devices/Dtrvkasa.h"
 #include "devices/Dtrvpar.h"
 #include "documents/Dtrvdok.h"
+#include "documents/Dtrvpoz.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/barcodes/Dtrvkw.h"
@@ -27,6 +28,7 @@
 #include "stock/Dtrvmag.h"
 #include "stock/Utrvprtm.h"
 #include "tests/support/DwaProgramy.h"
+#include "tests/support/PartieZapisu.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,26 @@ const Przypadek kPrzypadki[] = {
      Utworz<TDmTRVDokument>, 10, [](TDmTRVElement* e) { Pole(e, "TerminPlat", "21"); },
      [](TDmTRVElement* e) { Pole(e, "FormaPlat", "2"); },
      "select TerminPlat || '|' || FormaPlat from Dok where DokId = 10", "21|1"},
+    // A corrects a line's quantity from 10 to 12; B the payment term.
+    {"DokumentPozycja",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Stawka, CenaEw, CenaDet) values (5, 'Mąka', 2300, 2.5, 3);"
+      "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, FormaPlat, KolejnyWDniu, NrDok, TypDok,"
+     "  Aktywny, DoZaplaty, Zaplacono) values (10, 1, 1, 47000, 47000, 14, 1, 1, 'PZ/1', 2, 1, -25, 0);"
+     "insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, Stawka, CenaPoRab, CenaPrzedRab, RabatProc,"
+     "  CenaDomyslna, CenaDet, CenaMag, IloscPlus, IloscMinus, PoziomCen, Metoda, Wartosc, TypTowaru, IleWZgrzewce)"
+     "  values (10, 1, 1, 5, 0, 2300, 2.5, 2.5, 0, 2.5, 3, 2.5, 10, 0, 0, 0, 25, 0, 1)",
+     Utworz<TDmTRVDokument>, 10,
+     [](TDmTRVElement* e) {
+       TDmTRVPozycjeDok* p = static_cast<TDmTRVDokument*>(e)->GetPozycje();
+       p->UstawPozycje(0);
+       p->UstawIloscICeneBezRabatu(2.5, 12, 0);
+     },
+     [](TDmTRVElement* e) { Pole(e, "TerminPlat", "21"); },
+     "select cast(IloscPlus as integer) || '|' || (select TerminPlat from Dok where DokId = 10) from PozDok"
+     " where DokId = 10",
+     "12|14"},
 };
 
 class KazdyElement : public trvtest::DwaProgramyBaza,
@@ -340,3 +362,184 @@ TEST_P(DwaProgramyUrzadzen, ALotSavedByAnotherProgramIsNotWrittenBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DwaProgramy, DwaProgramyUrzadzen, TRV_DWA_SILNIKI);
+
+namespace {
+
+// A child set whose row another program wrote where the parent's version
+// does not show it (the version put back, as a writer outside the programs
+// would leave it): B, who loaded before, saves a change of another row.
+struct PrzypadekPodzbioru {
+  const char* nazwa;
+  const char* wstaw;
+  std::function<TElement(TDmTRVWDWykazy*)> utworz;
+  int id;
+  const char* tabela;
+  const char* poleId;
+  const char* zmianaInnego;
+  std::function<void(TDmTRVElement*)> zmianaB;
+  const char* sprawdz;
+  const char* oczekiwane;
+  // What B's window reads on opening beside the record, before the other
+  // program writes.
+  std::function<void(TDmTRVElement*)> odczyt = nullptr;
+};
+
+const PrzypadekPodzbioru kPodzbiory[] = {
+    {"ParametryKasy",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)"
+     "  values (4, 1, 1, 'Kasa 1', 1, '', 1, 'Sala');"
+     "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (4, 'Port', 'COM2'),"
+     "  (4, 'DrukFiskDodawacSymbolStawki', '0')",
+     Utworz<TDmTRVKasa>, 4, "Kasa", "KasaId", "update KasPar set ParWartosc = 'COM9' where KasaId = 4 and ParNazwa = 'Port'",
+     [](TDmTRVElement* e) { static_cast<TDmTRVKasa*>(e)->UstawDodawacSymbolStawki(true); },
+     "select (select ParWartosc from KasPar where KasaId = 4 and ParNazwa = 'Port') || '|' ||"
+     " (select ParWartosc from KasPar where KasaId = 4 and ParNazwa = 'DrukFiskDodawacSymbolStawki') || '|' ||"
+     " (select count(*) from KasPar where KasaId = 4)",
+     "COM9|1|2"},
+    {"PrzydzialyKasy",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny, Stanowisko)"
+     "  values (4, 1, 1, 'Kasa 1', 1, '', 1, 'Sala');"
+     "insert into Przydzial (KasaId, AsId) values (4, 1), (4, 2)",
+     Utworz<TDmTRVKasa>, 4, "Kasa", "KasaId", "delete from Przydzial where KasaId = 4 and AsId = 2",
+     [](TDmTRVElement* e) { static_cast<TDmTRVKasa*>(e)->Przydzialy.push_back(3); },
+     "select count(*) || '|' || sum(AsId) from Przydzial where KasaId = 4", "2|4"},
+    {"Uprawnienia",
+     "insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny, NrKasjera) values (5, 'jan', 'Jan Kos', 1, 3);"
+     "insert into Uprawnienie (UzId, Rodzaj) values (5, 60)",
+     Utworz<TDmTRVUzytkownik>, 5, "Uzytkownik", "UzId", "insert into Uprawnienie (UzId, Rodzaj) values (5, 11)",
+     [](TDmTRVElement* e) { static_cast<TDmTRVUzytkownik*>(e)->Uprawnienia.set(13); },
+     "select count(*) || '|' || sum(Rodzaj) from Uprawnienie where UzId = 5", "3|84"},
+    {"Osoby",
+     "insert into Kontrahent (KontrId, Nazwa, Dostawca) values (7, 'Hurtownia Mąki', 1);"
+     "insert into Osoba (KontrId, Nazwisko) values (7, 'Jan Kos'), (7, 'Anna Nowak')",
+     Utworz<TDmTRVKontrahent>, 7, "Kontrahent", "KontrId",
+     "update Osoba set Nazwisko = 'Jan Kosiński' where KontrId = 7 and Nazwisko = 'Jan Kos'",
+     [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->DodajOsobe("Piotr Lis"); },
+     "select count(*) || '|' || sum(case when Nazwisko in ('Jan Kosiński', 'Anna Nowak', 'Piotr Lis') then 1 else 0 end)"
+     " from Osoba where KontrId = 7",
+     "3|3", [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->GetOpis(1); }},
+    {"Opisy",
+     "insert into Kontrahent (KontrId, Nazwa, Dostawca) values (7, 'Hurtownia Mąki', 1);"
+     "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (7, 1, 'Dostawy we wtorki'), (7, 2, 'Rabat 3%')",
+     Utworz<TDmTRVKontrahent>, 7, "Kontrahent", "KontrId",
+     "update KontrOpis set Tekst = 'Dostawy w środy' where KontrId = 7 and Znaczenie = 1",
+     [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->UstawOpis(2, "Rabat 4%"); },
+     "select (select Tekst from KontrOpis where KontrId = 7 and Znaczenie = 1) || '|' ||"
+     " (select Tekst from KontrOpis where KontrId = 7 and Znaczenie = 2) || '|' ||"
+     " (select count(*) from KontrOpis where KontrId = 7)",
+     "Dostawy w środy|Rabat 4%|2", [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->GetOpis(1); }},
+    {"CenyHarmonogramu",
+     "insert into Towar (TowId, Nazwa, CenaDet) values (1, 'Czekolada', 9.5), (2, 'Kawa', 20), (3, 'Herbata', 7);"
+     "insert into HarmWpis (HarmId, HarmTyp, Nazwa, Opcje, Aktywny, Uwzgledniony, WaznyOd, WaznyDo)"
+     "  values (4, 1, 'Promocja zimowa', '', 1, 0, 47000, 47010);"
+     "insert into HarmCeny (HarmId, TowId, CenaDet, Inne) values (4, 1, 9.5, '0'), (4, 2, 19, '1')",
+     Utworz<TDmTRVHarmWpis>, 4, "HarmWpis", "HarmId", "update HarmCeny set CenaDet = 8.99 where HarmId = 4 and TowId = 1",
+     [](TDmTRVElement* e) {
+       auto* h = static_cast<TDmTRVHarmWpis*>(e);
+       h->UstawCene(2, 1, 18.5);
+       h->DodajTowar(3, -1);
+     },
+     "select (select CenaDet from HarmCeny where HarmId = 4 and TowId = 1) || '|' ||"
+     " (select CenaDet from HarmCeny where HarmId = 4 and TowId = 2) || '|' ||"
+     " (select count(*) from HarmCeny where HarmId = 4)",
+     "8.99|18.5|3", [](TDmTRVElement* e) { static_cast<TDmTRVHarmWpis*>(e)->GetIloscTowarow(); }},
+    {"NotatkiTowaru",
+     "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+     "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
+     "  PoziomCen, Aktywny) values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0, 2300, 7, 10, 9, 0, 1);"
+     "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (10, 0, 'Tłoczony', 0), (10, 1, 'Dostawy rano', 0)",
+     Utworz<TDmTRVTowar>, 10, "Towar", "TowId",
+     "update Notatki set Tekst = 'Dostawy wieczorem' where TowId = 10 and Kolejnosc = 1",
+     [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->SetNotatki("Tłoczony na zimno"); },
+     "select (select Tekst from Notatki where TowId = 10 and Kolejnosc = 0) || '|' ||"
+     " (select Tekst from Notatki where TowId = 10 and Kolejnosc = 1)",
+     "Tłoczony na zimno|Dostawy wieczorem",
+     [](TDmTRVElement* e) {
+       auto* t = static_cast<TDmTRVTowar*>(e);
+       AnsiString tekst;
+       t->GetUwagiDoDostaw(tekst);
+       t->GetNotatki(tekst);
+     }},
+    // B links the user to till 6 and warehouse 1; the other program moved
+    // his cashier number on till 4 and linked warehouse 2.
+    {"PowiazaniaUzytkownika",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny'), (2, 'Sklep');"
+     "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Aktywny) values (4, 1, 1, 'Kasa 1', 1, '', 1),"
+     "  (6, 1, 2, 'Kasa 2', 1, '', 1);"
+     "insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny, NrKasjera) values (5, 'jan', 'Jan Kos', 1, 3);"
+     "insert into Uprawnienie (UzId, Rodzaj) values (5, 60);"
+     "insert into PowiazanieUz (UzId, RodzajPow, Id) values (5, 1003, 4)",
+     Utworz<TDmTRVUzytkownik>, 5, "Uzytkownik", "UzId",
+     "update PowiazanieUz set RodzajPow = 1007 where UzId = 5 and Id = 4;"
+     "insert into PowiazanieUz (UzId, RodzajPow, Id) values (5, 2000, 2)",
+     [](TDmTRVElement* e) {
+       auto* u = static_cast<TDmTRVUzytkownik*>(e);
+       for (int i = 0; i < u->GetIloscKas(); ++i)
+         if (u->GetNazweKasy(i) == "Kasa 2") u->SetKasaPrzydzielona(i, true);
+       for (int i = 0; i < u->GetIloscMagazynow(); ++i)
+         if (u->GetNazweMagazynu(i) == "Główny") u->SetMagazynPrzydzielony(i, true);
+     },
+     "select group_concat(RodzajPow || ':' || Id, ';') from"
+     " (select RodzajPow, Id from PowiazanieUz where UzId = 5 order by RodzajPow, Id) P",
+     "1000:6;1007:4;2000:1;2000:2",
+     [](TDmTRVElement* e) {
+       auto* u = static_cast<TDmTRVUzytkownik*>(e);
+       u->Wykazy->GetParam(51, true)->SetValue("1");
+       u->GetIloscKas();
+       u->GetIloscMagazynow();
+     }},
+};
+
+class KazdyPodzbior : public trvtest::DwaProgramyBaza,
+                      public ::testing::WithParamInterface<std::tuple<Silnik, size_t>> {
+protected:
+  void SetUp() override {
+    DwaProgramyBaza::SetUp();
+    Uruchom(std::get<0>(GetParam()));
+  }
+  const PrzypadekPodzbioru& P() const { return kPodzbiory[std::get<1>(GetParam())]; }
+};
+
+std::string NazwaPodzbioru(const ::testing::TestParamInfo<std::tuple<Silnik, size_t>>& p) {
+  return std::string(std::get<0>(p.param) == Silnik::Plik ? "Plik_" : "Serwer_") +
+         kPodzbiory[std::get<1>(p.param)].nazwa;
+}
+
+}  // namespace
+
+// B writes the row it changed, not its loaded copy of the set: the row the
+// other program wrote stands.
+TEST_P(KazdyPodzbior, ASaveWritesOnlyTheRowsItChanged) {
+  const PrzypadekPodzbioru& p = P();
+  Wstaw(p.wstaw);
+  TElement eb = p.utworz(b->wykazy.get());
+  eb->Wczytaj(p.id);
+  if (p.odczyt) p.odczyt(eb.get());
+  const std::string kWersja = std::string("select Wersja from ") + p.tabela + " where " + p.poleId + " = " +
+                              std::to_string(p.id);
+  const long long wersja = std::stoll(Wartosc(kWersja));
+  Wstaw(p.zmianaInnego);
+  // The version put back; a write of the row may raise it once more through
+  // the row's own change counter, which the second write allows for.
+  for (long long ustaw = wersja, proba = 0; proba < 2 && std::stoll(Wartosc(kWersja)) != wersja; ++proba) {
+    Wstaw(std::string("update ") + p.tabela + " set Wersja = " + std::to_string(ustaw) + " where " + p.poleId +
+          " = " + std::to_string(p.id));
+    ustaw -= std::stoll(Wartosc(kWersja)) - wersja;
+  }
+  ASSERT_EQ(std::stoll(Wartosc(kWersja)), wersja);
+  p.zmianaB(eb.get());
+  ASSERT_EQ(Odmowa([&] { eb->Zapisz(); }), "");
+  EXPECT_EQ(Wartosc(p.sprawdz), p.oczekiwane);
+  // Saved again without reloading: the same rows.
+  EXPECT_EQ(Odmowa([&] { eb->Zapisz(); }), "");
+  EXPECT_EQ(Wartosc(p.sprawdz), p.oczekiwane);
+}
+
+INSTANTIATE_TEST_SUITE_P(DwaProgramy, KazdyPodzbior,
+                         ::testing::Combine(::testing::Values(Silnik::Plik, Silnik::Serwer),
+                                            ::testing::Range<size_t>(0, std::size(kPodzbiory))),
+                         NazwaPodzbioru);

@@ -231,6 +231,24 @@ TEST_F(Kasa, ADriverParameterChangeRewritesOnlyTheOwnedRows) {
   EXPECT_EQ(Log(505), "det");
 }
 
+// A parameter changed by the user writes its own row only: the others,
+// which another program may have set, are not written again.
+TEST_F(Kasa, AParameterChangeWritesOnlyItsRow) {
+  Dodaj(1, "ELZAB_K");
+  Sql("insert into KasPar values (4, 'Port', 'COM2'), (4, 'PoziomCen', '0'), (4, 'DrukFiskDodawacSymbolStawki', '0')");
+  Sql("create table ZapisKasPar (Opis text)");
+  Sql("create trigger ZapisKasParD after insert on KasPar begin insert into ZapisKasPar values ('D ' || new.ParNazwa); end");
+  Sql("create trigger ZapisKasParP after update on KasPar begin insert into ZapisKasPar values ('P ' || new.ParNazwa); end");
+  Sql("create trigger ZapisKasParU after delete on KasPar begin insert into ZapisKasPar values ('U ' || old.ParNazwa); end");
+  auto k = Wczytana(4);
+  k->UstawDodawacSymbolStawki(true);
+  k->Zapisz();
+  EXPECT_EQ(Jeden("select group_concat(Opis, ';') from ZapisKasPar"), "P DrukFiskDodawacSymbolStawki");
+  EXPECT_EQ(Jeden("select group_concat(ParNazwa || '=' || ParWartosc, ';') from"
+                  " (select * from KasPar where KasaId = 4 order by ParNazwa collate binary)"),
+            "DrukFiskDodawacSymbolStawki=1;Port=COM2;PoziomCen=0");
+}
+
 TEST_F(Kasa, AStoredCodeWithoutItsDriverIsKept) {
   // No driver list at all, as in every program.
   wykazy.reset();

@@ -292,6 +292,70 @@ TEST_F(ZmianaStawkiVat, GoodsAnotherRunChangedMeanwhileAreSkippedAndReported) {
   EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 150"), 9.9187);
 }
 
+// Two programs change the rate of the same goods at once: the first one's
+// batch (goods 1 to 100 at 23 % with its own price) is open on another
+// connection when this run comes to them. On the file this run waits at
+// its first write until the batch commits, then finds the goods at the new
+// rate and skips them; on the server its batch waits at the first row and,
+// once the other commits, is refused with the conflict message and writes
+// nothing. Neither converts a price twice or writes a second log row.
+TEST_F(ZmianaStawkiVat, TwoRunsAtOnceOverTheSameGoodsConvertEachItemOnce) {
+  const bool serwer = TestyNaSerwerze();
+  Towary(1, 250, 2200, 10.0);
+  Magazyny(1);
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 1, 2, 8 from Towar");
+  Bufor();
+  TTRVBazaDanych pierwszy(4, "test");
+  pierwszy.Polacz(dbPath, 3, "", "", false);
+  pierwszy.StartTransakcji();
+  pierwszy.ExecSQL("update Towar set Stawka = 2300, CenaDet = 15, Zmiana = getdate() where TowId between 1 and 100");
+  bool zatwierdzony = false;
+  PrzyPostepie = [&](TFmTRVProgress* p) {
+    if (zatwierdzony || p->Ukryte) return;
+    p->PobierzKomunikaty();
+    if (serwer) {
+      // The run's batch waits for the first program's row.
+      TKMQuery q;
+      pierwszy.PowiazQuery(&q);
+      q.GetSQL()->SetText("select count(*) from pg_stat_activity where datname = current_database()"
+                          " and wait_event_type = 'Lock'");
+      q.Open();
+      if (q.GetField(0)->GetAsInteger() == 0) return;
+    } else if (p->Lbl2->GetCaption() != "Przygotowanie dokumentów zmiany stawki VAT...") {
+      // The run cannot pass its documents' first write while the first
+      // program holds the file's write lock.
+      return;
+    }
+    pierwszy.KoniecTransakcji();
+    zatwierdzony = true;
+  };
+  TVelSetOfIntegers zaznaczone(300);
+  Zakres(zaznaczone, 1, 250);
+  Wybor w;
+  w.zachowajBruttoSprzedazy = true;
+  Dialog(w);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  ASSERT_TRUE(zatwierdzony);
+  EXPECT_DOUBLE_EQ(Kwota("select min(CenaDet) from Towar where TowId <= 100"), 15);
+  EXPECT_DOUBLE_EQ(Kwota("select max(CenaDet) from Towar where TowId <= 100"), 15);
+  EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 102 and Tabela = 9 and Id <= 100"), 0);
+  EXPECT_EQ(Liczba("select count(*) from PozDok where TowId <= 100"), 0);
+  if (serwer) {
+    const std::string blad = Blad();
+    EXPECT_NE(blad.find("Te same dane zmienił w tym samym czasie inny program"), std::string::npos) << blad;
+    EXPECT_EQ(Teksty()[1], Raport(false, "23 %", 0, 0));
+    EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300"), 100);
+    EXPECT_EQ(Liczba("select count(*) from Dok"), 0);
+  } else {
+    EXPECT_EQ(Teksty().back(), Raport(true, "23 %", 150, 100));
+    EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300"), 250);
+    EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 101"), 9.9187);
+    EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 102 and Tabela = 9"), 150);
+    EXPECT_EQ(Liczba("select count(*) from PozDok"), 300);
+  }
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
 // The shops' imposed prices of goods in different batches: each shop row of
 // a changed item is converted once; the rows of an unmarked item and of an
 // item already at the new rate stay.
