@@ -6,10 +6,12 @@
 #include "vcl/ui/Forms.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -216,6 +218,73 @@ inline std::string KopiaPliku(const std::string& wzor, const std::filesystem::pa
   for (const char* koniec : {"", "-wal", "-shm"}) std::filesystem::remove(kopia + koniec);
   std::filesystem::copy_file(wzor, kopia);
   return kopia;
+}
+
+// The growth of a run over its sizes: Zapisz keeps one figure per unit (a
+// time or a memory per row) of a measure at a size; at the program's end
+// each measure's figures are printed by size, with each one's ratio to the
+// figure of the smallest size (1.0 all along: cost in proportion to the work).
+class TWzrost {
+public:
+  static void Zapisz(const std::string& miara, int rozmiar, double naJednostke, const char* jednostka) {
+    static TWzrost w;
+    w.figury_.push_back({miara, rozmiar, naJednostke, jednostka});
+  }
+  ~TWzrost() {
+    if (figury_.empty()) return;
+    std::stable_sort(figury_.begin(), figury_.end(), [](const Figura& a, const Figura& b) {
+      return a.miara != b.miara ? a.miara < b.miara : a.rozmiar < b.rozmiar;
+    });
+    std::printf("\n%-40s %10s %14s %8s\n", "growth", "size", "per unit", "ratio");
+    for (size_t i = 0; i < figury_.size(); ++i) {
+      const Figura& f = figury_[i];
+      size_t pierwsza = i;
+      while (pierwsza > 0 && figury_[pierwsza - 1].miara == f.miara) --pierwsza;
+      const double baza = figury_[pierwsza].naJednostke;
+      std::printf("%-40s %10d %10.3f %-3s %8.2f\n", f.miara.c_str(), f.rozmiar, f.naJednostke, f.jednostka,
+                  baza > 0 ? f.naJednostke / baza : 0.0);
+    }
+    std::fflush(stdout);
+  }
+
+private:
+  struct Figura {
+    std::string miara;
+    int rozmiar;
+    double naJednostke;
+    const char* jednostka;
+  };
+  std::vector<Figura> figury_;
+};
+
+// A memory line of /proc/self/status ("VmHWM:", "VmRSS:"), in bytes.
+inline long long PamiecProcesu(const char* pole) {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return 0;
+  char linia[256];
+  long long kb = 0;
+  const size_t dlugosc = std::strlen(pole);
+  while (std::fgets(linia, sizeof linia, f))
+    if (std::strncmp(linia, pole, dlugosc) == 0) kb = std::atoll(linia + dlugosc);
+  std::fclose(f);
+  return kb * 1024;
+}
+
+// The process's peak resident memory since the last ResetujSzczytPamieci.
+inline long long SzczytPamieci() { return PamiecProcesu("VmHWM:"); }
+
+// The peak becomes the present resident memory.
+inline void ResetujSzczytPamieci() {
+  if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
+}
+
+// The bytes of the heap in use (malloc's arena and its mapped blocks).
+inline long long StertaWUzyciu() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long long>(m.uordblks + m.hblkhd);
 }
 
 // A positive number from the environment variable, else domyslna.

@@ -437,9 +437,11 @@ struct DemoDatabase : BazaBiegu {
   };
   std::vector<Dok> dokumenty;
 
-  DemoDatabase() : BazaBiegu("trvbench-demo-") {
+  int ile;
+
+  explicit DemoDatabase(int n) : BazaBiegu("trvbench-demo-"), ile(n) {
     file = (dir / "demo.db").string();
-    TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, DokumentowDemo());
+    TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, n);
     // The demo database knows the user who made it.
     baza.Polacz(file, 3, "", "", false);
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
@@ -470,9 +472,15 @@ struct DemoDatabase : BazaBiegu {
   }
 };
 
-DemoDatabase& Demo() {
-  static DemoDatabase db;
-  return db;
+// The demo database of n documents; one at a time, the earlier size's goes
+// first.
+DemoDatabase& Demo(int n = DokumentowDemo()) {
+  static std::unique_ptr<DemoDatabase> db;
+  if (!db || db->ile != n) {
+    db.reset();
+    db = std::make_unique<DemoDatabase>(n);
+  }
+  return *db;
 }
 
 // The bare baseline: the rows a settlement writes, with prepared bare
@@ -532,8 +540,8 @@ private:
 // The combined export with settlement of all 10,000 documents: per
 // supplier its transfers with the corrections compensated, and one payment
 // document settling them. Against the bare baseline of the same rows.
-void BM_Demo10000Laczenie(benchmark::State& state) {
-  DemoDatabase& db = Demo();
+void DemoLaczenie(benchmark::State& state, int dokumentow) {
+  DemoDatabase& db = Demo(dokumentow);
   Pliki pliki(db.dir);
   Laczenie laczenie(db, pliki, db.OpcjeRozliczenia());
   for (const auto& d : db.dokumenty) laczenie.Dodaj(d.kontrId, d.dokId, d.nrDok, d.grosze, d.platneDo);
@@ -558,11 +566,19 @@ void BM_Demo10000Laczenie(benchmark::State& state) {
       Bazowy bazowy(db.file);
       for (const auto& [kontrId, d] : poKontrahentach) bazowy.Platnosc(kontrId, d, DataPrzelewu);
     }
-    Porownanie(state, program, Sekundy(start), DokumentowDemo(), programProcesor, "per_doc_us");
+    const double bazowy = Sekundy(start);
+    Porownanie(state, program, bazowy, dokumentow, programProcesor, "per_doc_us");
+    TWzrost::Zapisz("export combined: time per document", dokumentow, program * 1e6 / dokumentow, "us");
+    TWzrost::Zapisz("export combined: bare time per document", dokumentow, bazowy * 1e6 / dokumentow, "us");
   }
   state.counters["payments"] = static_cast<double>(laczenie.Dostawcow());
 }
+void BM_Demo10000Laczenie(benchmark::State& state) { DemoLaczenie(state, DokumentowDemo()); }
 BENCHMARK(BM_Demo10000Laczenie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same at 10,000 and 100,000 documents, for the growth table.
+void BM_DemoLaczenieSkala(benchmark::State& state) { DemoLaczenie(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_DemoLaczenieSkala)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Every invoice of the 10,000 settled by its own payment document, each in
 // its own transaction, with its transfer written. Against the bare

@@ -1,11 +1,13 @@
-// The unpaid-documents window of an export run over the 10,000 documents of
-// `trvadmin demo --documents 10000`: the list as the run sets it up (every
+// The unpaid-documents window of an export run over the 10,000 and 100,000
+// documents of `trvadmin demo --documents N` (TRV_BENCH_DOKUMENTOW: one size
+// of its own): the list as the run sets it up (every
 // supplier, transfers), opened with its window (the statement, the rows,
 // the window built and painted), then every row marked as the "*" key marks
 // them. Baseline in the same run (`bare_ms`): the list's own statement,
 // translated as the connection translates it, prepared and stepped on a
 // bare sqlite3 connection reading every column of every row. `mark_ms` is
-// the marking of all rows; `rows` the rows listed.
+// the marking of all rows; `rows` the rows listed. The growth table at the
+// end sets the times per row of each size against the smallest.
 #include "bench/BenchWspolne.h"
 #include "context/Dwykazy.h"
 #include "export/Dtrvlifk.h"
@@ -27,20 +29,23 @@
 namespace {
 using namespace trvbench;
 
-// TRV_BENCH_DOKUMENTOW makes a smaller database, for a profiler's run.
-int Dokumentow() { return LiczbaZeSrodowiska("TRV_BENCH_DOKUMENTOW", 10000); }
-
 struct Demo : TFolderRoboczy {
   std::string plik;
-  Demo() : TFolderRoboczy("trvbench-lifk-") {
+  int dokumentow;
+  explicit Demo(int n) : TFolderRoboczy("trvbench-lifk-"), dokumentow(n) {
     plik = (dir / "demo.db").string();
-    TRVUtworzBazeDemo(plik, TRV_SCHEMA_DIR, Dokumentow());
+    TRVUtworzBazeDemo(plik, TRV_SCHEMA_DIR, n);
   }
 };
 
-Demo& Baza() {
-  static Demo d;
-  return d;
+// One database at a time: the earlier size's goes first.
+Demo& Baza(int n) {
+  static std::unique_ptr<Demo> d;
+  if (!d || d->dokumentow != n) {
+    d.reset();
+    d = std::make_unique<Demo>(n);
+  }
+  return *d;
 }
 
 // The statement stepped bare; answers its rows.
@@ -73,9 +78,9 @@ int Bazowy(const std::string& plik, const std::string& sql) {
   return wierszy;
 }
 
-void BM_OtwarcieNierozliczonych10000(benchmark::State& state) {
+void BM_OtwarcieNierozliczonych(benchmark::State& state) {
   Aplikacja("bench_nierozliczone");
-  Demo& demo = Baza();
+  Demo& demo = Baza(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     double otwarcie = 0, zaznaczenie = 0, procesor = 0;
     int wierszy = 0, zaznaczonych = 0;
@@ -129,9 +134,18 @@ void BM_OtwarcieNierozliczonych10000(benchmark::State& state) {
     Porownanie(state, otwarcie, bazowy, wierszy, procesor, "per_row_us");
     state.counters["mark_ms"] = benchmark::Counter(zaznaczenie * 1000, benchmark::Counter::kAvgIterations);
     state.counters["rows"] = benchmark::Counter(wierszy, benchmark::Counter::kAvgIterations);
+    TWzrost::Zapisz("unpaid list: open per row", wierszy, otwarcie * 1e6 / wierszy, "us");
+    TWzrost::Zapisz("unpaid list: bare read per row", wierszy, bazowy * 1e6 / wierszy, "us");
+    TWzrost::Zapisz("unpaid list: mark all per row", wierszy, zaznaczenie * 1e6 / wierszy, "us");
   }
 }
-BENCHMARK(BM_OtwarcieNierozliczonych10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+void Rozmiary(benchmark::internal::Benchmark* b) {
+  if (const int n = LiczbaZeSrodowiska("TRV_BENCH_DOKUMENTOW", 0); n > 0)
+    b->Arg(n);
+  else
+    b->Arg(10000)->Arg(100000);
+}
+BENCHMARK(BM_OtwarcieNierozliczonych)->Apply(Rozmiary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The group change of the VAT rate over 10,000 goods in two warehouses, as
+// The group change of the VAT rate over 10,000 and 100,000 goods in two
+// warehouses (TRV_BENCH_TOWAROW: one size of its own), as
 // the goods window starts it: the analysis, the dialog (23 %, sales prices
 // kept at their gross), the change on the progress worker in committed
 // batches of 100 with the VAT-change documents' lines, the change log and
@@ -6,7 +7,9 @@
 // bare SQLite loop on a copy of the same database writing the same rows
 // (per item its goods row and change-log row, per warehouse its two document
 // lines from the stock row, per batch the till marks), one transaction per
-// batch of 100.
+// batch of 100. `peak_mb` is the run's peak resident memory above the
+// memory before it, `process_peak_mb` the process's peak during the run; the growth table at the end sets the time and the peak
+// per item of each size against the smallest.
 #include "bench/BenchBaza.h"
 #include "context/Dwykazy.h"
 #include "controls/Trvcbox.h"
@@ -33,24 +36,23 @@
 namespace {
 using namespace trvbench;
 
-// TRV_BENCH_TOWAROW makes a smaller database, for a profiler's run.
-const int Towarow = LiczbaZeSrodowiska("TRV_BENCH_TOWAROW", 10000);
 constexpr int Magazynow = 2;
 
 // The database as it stands before the change, kept as a file that every
-// run copies: 10,000 goods at 22 % with four sales prices, each in stock in
+// run copies: the goods at 22 % with four sales prices, each in stock in
 // both warehouses and on the tills.
 struct Wzor : TFolderRoboczy {
   std::string plik;
+  int Towarow;
 
-  Wzor() : TFolderRoboczy("trvbench-vat-") {
+  explicit Wzor(int towarow) : TFolderRoboczy("trvbench-vat-"), Towarow(towarow) {
     plik = (dir / "wzor.db").string();
-    UtworzWzor(plik, [](TTRVBazaDanych& baza) {
+    UtworzWzor(plik, [towarow](TTRVBazaDanych& baza) {
       baza.ExecSQL("insert into Vat (Stawka) values (2300), (2200), (800), (500), (0), (-1)");
       baza.ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep Rynek')");
       baza.ExecSQL("insert into Kasa (KasaId, MagId, Numer, Nazwa) values (1, 2, 1, 'Kasa 1')");
       baza.ExecSQL(
-          "with recursive n(i) as (select 1 union all select i + 1 from n where i < " + std::to_string(Towarow) +
+          "with recursive n(i) as (select 1 union all select i + 1 from n where i < " + std::to_string(towarow) +
           ")\r\ninsert into Towar (TowId, Nazwa, Kod, Aktywny, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, CenaDod,"
           " CenaNoc)\r\nselect i, 'Kawa ziarnista ' || i, '590' || i, 1, 0, 2200, 10 + (i % 500) / 10.0,"
           " 15 + (i % 500) / 8.0, 14 + (i % 500) / 8.0, 16 + (i % 500) / 8.0, 17 + (i % 500) / 8.0 from n");
@@ -65,9 +67,14 @@ struct Wzor : TFolderRoboczy {
   std::string Kopia() const { return KopiaPliku(plik, dir, "zmiana.db"); }
 };
 
-Wzor& Baza() {
-  static Wzor w;
-  return w;
+// One pattern at a time: the earlier size's goes first.
+Wzor& Baza(int towarow) {
+  static std::unique_ptr<Wzor> w;
+  if (!w || w->Towarow != towarow) {
+    w.reset();
+    w = std::make_unique<Wzor>(towarow);
+  }
+  return *w;
 }
 
 // The person at the dialog: the new rate 23 %, then "Zmieniaj stawki"; the
@@ -101,8 +108,9 @@ int Liczba(TTRVBazaDanych& baza, const std::string& sql) {
 // The bare baseline's rows, prepared once, on a connection of its own.
 class Bazowy {
 public:
-  explicit Bazowy(const std::string& plik)
-      : baza_(plik),
+  Bazowy(const std::string& plik, int towarow)
+      : Towarow(towarow),
+        baza_(plik),
         towar_(baza_.Przygotuj(
             "update Towar set Stawka = 2300, CenaDet = round(CenaDet * 122 / 123, 4),"
             " CenaHurt = round(CenaHurt * 122 / 123, 4), CenaDod = round(CenaDod * 122 / 123, 4),"
@@ -136,6 +144,7 @@ public:
   }
 
 private:
+  const int Towarow;
   TGolaBaza baza_;
   sqlite3_stmt *towar_, *rejestr_, *pozycja_, *kasy_;
 };
@@ -144,12 +153,14 @@ void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
   Aplikacja("bench_zmianastawek");
   // The lot work of the lines' saves, as the program installs it at its start.
   ZainstalujPartieZapisuPozycji();
-  Wzor& wzor = Baza();
+  const int Towarow = static_cast<int>(state.range(0));
+  Wzor& wzor = Baza(Towarow);
   Osoba();
   TVelSetOfIntegers zaznaczone(Towarow);
   for (int i = 1; i <= Towarow; ++i) zaznaczone.Add(i);
   for (auto _ : state) {
     double program = 0, procesor = 0, bazowy = 0;
+    long long szczyt = 0, calosc = 0;
     {
       TTRVBazaDanych baza(4, "bench");
       baza.Polacz(wzor.Kopia(), 3, "", "", false);
@@ -157,11 +168,15 @@ void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
       wykazy->WczytajUstawienia();
       // The goods window holds the buffer read before the operation starts.
       wykazy->BuforTowarow->WczytajZmiany(nullptr, nullptr);
+      const long long przed = PamiecProcesu("VmRSS:");
+      ResetujSzczytPamieci();
       const auto start = std::chrono::steady_clock::now();
       const double p0 = CzasProcesora();
       const bool zmieniono = GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1);
       program = Sekundy(start);
       procesor = CzasProcesora() - p0;
+      calosc = SzczytPamieci();
+      szczyt = std::max(0LL, calosc - przed);
       if (!zmieniono || Liczba(baza, "select count(*) from Towar where Stawka = 2300") != Towarow ||
           Liczba(baza, "select count(*) from PozDok") != Towarow * Magazynow * 2)
         state.SkipWithError("the change did not write every item");
@@ -169,14 +184,27 @@ void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
     {
       const std::string kopia = wzor.Kopia();
       const auto start = std::chrono::steady_clock::now();
-      Bazowy(kopia).Wykonaj(46000.5);
+      Bazowy(kopia, Towarow).Wykonaj(46000.5);
       bazowy = Sekundy(start);
     }
     Porownanie(state, program, bazowy, Towarow, procesor, "per_item_us");
+    state.counters["peak_mb"] = benchmark::Counter(static_cast<double>(szczyt) / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["process_peak_mb"] =
+        benchmark::Counter(static_cast<double>(calosc) / 1e6, benchmark::Counter::kAvgIterations);
+    TWzrost::Zapisz("VAT change: time per item", Towarow, program * 1e6 / Towarow, "us");
+    TWzrost::Zapisz("VAT change: bare time per item", Towarow, bazowy * 1e6 / Towarow, "us");
+    TWzrost::Zapisz("VAT change: peak memory per item", Towarow, static_cast<double>(szczyt) / 1024 / Towarow, "KB");
   }
   Application->Script.Clear();
 }
-BENCHMARK(BM_GrupowaZmianaStawkiVAT)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+void Rozmiary(benchmark::internal::Benchmark* b) {
+  // TRV_BENCH_TOWAROW: one size of its own, for a profiler's run.
+  if (const int n = LiczbaZeSrodowiska("TRV_BENCH_TOWAROW", 0); n > 0)
+    b->Arg(n);
+  else
+    b->Arg(10000)->Arg(100000);
+}
+BENCHMARK(BM_GrupowaZmianaStawkiVAT)->Apply(Rozmiary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

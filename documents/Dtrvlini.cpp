@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -305,29 +306,27 @@ bool TDmTRVListaFakturNierozliczonych::ZatwierdzWybor(TFmTRVWykazElementow* okno
   TypyRozliczane(rozliczane);
   int wykluczone = 0;
   TVelSetOfCoords ukryte(200);
+  std::vector<std::pair<int, int>> niewidoczne, wykluczane;
   Query->BeginScrollUpdate();
   try {
     for (int i = zaznaczone->GetCount() - 1; i >= 0; --i) {
       int k1 = 0, id = 0;
       zaznaczone->GetValues(i, k1, id);
-      if (!Znajdz(id, k1)) {
-        ukryte.Add(k1, id);
-      } else if (!rozliczane.test(static_cast<std::size_t>(GetTypDok()))) {
-        zaznaczone->Remove(k1, id);
-        ++wykluczone;
-      }
+      if (!Znajdz(id, k1))
+        niewidoczne.emplace_back(k1, id);
+      else if (!rozliczane.test(static_cast<std::size_t>(GetTypDok())))
+        wykluczane.emplace_back(k1, id);
     }
   } catch (...) {
     Query->EndScrollUpdate();
     throw;
   }
   Query->EndScrollUpdate();
+  ukryte.AddMany(std::move(niewidoczne));
   // Marked documents the filter hides, by their stored type.
-  for (const auto& [klucz, dane] : DaneDokumentow(Wykazy->Baza, ukryte)) {
-    if (rozliczane.test(static_cast<std::size_t>(std::clamp(dane.TypDok, 0, 999)))) continue;
-    zaznaczone->Remove(klucz.first, klucz.second);
-    ++wykluczone;
-  }
+  for (const auto& [klucz, dane] : DaneDokumentow(Wykazy->Baza, ukryte))
+    if (!rozliczane.test(static_cast<std::size_t>(std::clamp(dane.TypDok, 0, 999)))) wykluczane.push_back(klucz);
+  wykluczone = zaznaczone->RemoveMany(std::move(wykluczane));
   if (wykluczone > 0) {
     okno->PoZmianieZaznaczenia(true);
     if (Application->MessageBox(AnsiString("Nie wszystkie z zaznaczonych dokumentów można rozliczać dokumentem "

@@ -271,6 +271,10 @@ public:
   // from scratch); tylkoMagazynowe: the warehouse values only. A stop asked
   // in postep raises the silent abort.
   void PrzeliczDokument(bool tylkoMagazynowe, TFmTRVProgress* postep, int odPozycji);
+  // The stored lines of document dokId from Kolejnosc odKolejnosci on take
+  // the place of the lines in memory and are added to the totals, so a long
+  // document is summed a part at a time.
+  void DoliczZapisane(int dokId, int odKolejnosci);
 
   TDmTRVWDWykazy* Wykazy;
   TDmTRVDokument* Dokument;
@@ -288,6 +292,9 @@ private:
   // The document's column, or the lines' own; null when neither has it.
   TMField* PoleDokumentu(const char* nazwa);
   void ZwolnijUchwyty();
+  // PrzeliczDokument; dolicz: the lines from odPozycji on are added to the
+  // totals and the rate breakdown kept, not summed from scratch.
+  void Przelicz(bool tylkoMagazynowe, TFmTRVProgress* postep, int odPozycji, bool dolicz);
   // The lines' query closed and bound again, to open empty and without a
   // statement; the lot links to be read again.
   void ZamknijLinie(int nastepnaKolejnosc);

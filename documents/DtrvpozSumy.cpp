@@ -9,6 +9,7 @@
 #include "documents/Dtrvrozb.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvipcw.h"
+#include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 
 #include <algorithm>
@@ -63,6 +64,19 @@ void KrokStawek(TDmTRVRozbicieDok* r, bool vd, std::uint8_t md, bool vr, std::ui
 }  // namespace
 
 void TDmTRVPozycjeDok::PrzeliczDokument(bool tylkoMagazynowe, TFmTRVProgress* postep, int odPozycji) {
+  Przelicz(tylkoMagazynowe, postep, odPozycji, odPozycji >= 1);
+}
+
+void TDmTRVPozycjeDok::DoliczZapisane(int dokId, int odKolejnosci) {
+  ZamknijLinie(0);
+  QLinie->GetSQL()->SetText("select * from PozDok\r\nwhere DokId = " + IntToStr(dokId) +
+                            "\r\nand   Kolejnosc >= " + IntToStr(odKolejnosci) + "\r\norder by NrPozycji");
+  QLinie->SetOpenEmpty(false);
+  QLinie->Open();
+  Przelicz(false, nullptr, 0, true);
+}
+
+void TDmTRVPozycjeDok::Przelicz(bool tylkoMagazynowe, TFmTRVProgress* postep, int odPozycji, bool dolicz) {
   TDmTRVDokument* dok = Dokument;
   if (!dok) return;
   // Every line's values ask whether lots are in use: once here.
@@ -116,7 +130,7 @@ void TDmTRVPozycjeDok::PrzeliczDokument(bool tylkoMagazynowe, TFmTRVProgress* po
   if (postep) postep->UstawProcent(0);
   TDataModulePtr<TDmTRVRozbicieDok> uslugi = MakeDataModule<TDmTRVRozbicieDok>(nullptr, Wykazy);
   TDmTRVRozbicieDok* rozbicie = dok->GetRozbicie();
-  if (odPozycji < 1) rozbicie->Wyczysc();
+  if (!dolicz) rozbicie->Wyczysc();
   TPara sA, sC, sE, sG, sM, sMu, sWp, sWm;
   int ostatni = 0;
   for (int i = odPozycji; i < GetLiczbaPozycji(); ++i) {
@@ -211,7 +225,7 @@ void TDmTRVPozycjeDok::PrzeliczDokument(bool tylkoMagazynowe, TFmTRVProgress* po
   }
   if (postep) postep->UstawProcent(100);
 
-  const bool od = odPozycji >= 1;
+  const bool od = dolicz;
   auto B = [od](Extended biezaca) { return od ? biezaca : Extended(0); };
   auto zapisz = [](void (TDmTRVDokument::*set)(Extended), TDmTRVDokument* d, Extended x) { (d->*set)(R(x, 4)); };
   if (!tylkoMagazynowe) {

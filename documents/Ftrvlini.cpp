@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,13 +131,14 @@ bool TFmTRVWykazFakturNierozliczonych::PrzyciskStatusu(TMStatusButton* przycisk,
     std::set<int> kontrahenci;
     TVelSetOfCoords ukryte(200);
     ukryte.CopySet(Zaznaczone);
+    std::vector<std::pair<int, int>> widoczne;
     q->BeginScrollUpdate();
     try {
       for (int i = 0; i < lista->GetIlosc(); ++i) {
         lista->UstawIndeks(i);
         int k1, k2;
         if (!lista->GetKlucz(k1, k2) || !Zaznaczone->Contains(k1, k2)) continue;
-        ukryte.Remove(k1, k2);
+        widoczne.emplace_back(k1, k2);
         kontrahenci.insert(lista->GetKontrId());
         if (kontrahenci.size() > 1) throw ETRVWDError(2807);
       }
@@ -144,6 +147,7 @@ bool TFmTRVWykazFakturNierozliczonych::PrzyciskStatusu(TMStatusButton* przycisk,
       throw;
     }
     q->EndScrollUpdate();
+    ukryte.RemoveMany(std::move(widoczne));
     // Marked documents the filter hides count as well.
     for (const auto& [klucz, dane] : DaneDokumentow(GetWykazy()->Baza, ukryte)) kontrahenci.insert(dane.KontrId);
     if (kontrahenci.size() > 1) throw ETRVWDError(2807);

@@ -11,6 +11,9 @@
 #include "qx7tools/Velcont.h"
 #include "vcl/core/DataModule.h"
 
+#include <utility>
+#include <vector>
+
 TFmTRVWykazFakturNierozliczonychFK::TFmTRVWykazFakturNierozliczonychFK(TComponent* owner,
                                                                        TDmTRVListaFakturNierozliczonychFK* lista,
                                                                        std::uint8_t tryb, TDmTRVWDWykazy* wykazy,
@@ -59,11 +62,14 @@ void TFmTRVWykazFakturNierozliczonychFK::DrukarkaBuildDoc(TObject*, TMPrintDocum
   SumaZobowiazan = SumaKompensat = 0;
   KontrahenciWydruku->Clear();
   IdyDokumentow->Clear();
+  std::vector<int> idy;
+  idy.reserve(static_cast<size_t>(Zaznaczone->GetCount()));
   for (int i = 0; i < Zaznaczone->GetCount(); ++i) {
     int x = 0, y = 0;
     Zaznaczone->GetValues(i, x, y);
-    IdyDokumentow->Add(y);
+    idy.push_back(y);
   }
+  IdyDokumentow->AddMany(std::move(idy));
   TElementyListyPrzelewow elementy(DokumentWydruku, KontrahentWydruku, Wykazy);
   KontrahenciDokumentow->Clear();
   for (int i = 0; i < IdyDokumentow->GetCount(); ++i) {

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,13 @@ using TElementPtr = TDataModulePtr<TDmTRVElement>;
 
 void UstawTekst(TMStatusButton* b, const AnsiString& tekst) {
   if (b) b->SetText(tekst);
+}
+
+// The pairs of the set, ascending.
+std::vector<std::pair<int, int>> Pary(const TVelSetOfCoords& zbior) {
+  std::vector<std::pair<int, int>> pary(static_cast<size_t>(zbior.GetCount()));
+  for (size_t i = 0; i < pary.size(); ++i) zbior.GetValues(static_cast<int>(i), pary[i].first, pary[i].second);
+  return pary;
 }
 
 }  // namespace
@@ -249,25 +258,24 @@ void TFmTRVWykazElementow::OdswiezZPozycjonowaniem(TFmTRVProgress* postep) {
     if (Lista->CzyOdswiezac()) Lista->Odswiez();
 
     nowy = GetPozycjePoczatkowa();
+    std::vector<std::pair<int, int>> widoczne;
     query->First();
     while ((zachowaj || (nowy < 0 && k2 >= 0)) && !query->GetEof()) {
       int r1, r2;
       if (Lista->GetKlucz(r1, r2)) {
         if (zachowaj && stare.Contains(r1, r2)) {
-          Zaznaczone->Add(r1, r2);
+          widoczne.emplace_back(r1, r2);
           if (CzyZaznaczanieJednego()) zachowaj = false;
         }
         if (nowy < 0 && KluczeRowne(k1, k2, r1, r2)) nowy = Lista->GetIndeks();
       }
       query->Next();
     }
+    Zaznaczone->AddMany(std::move(widoczne));
     Niewidoczne->Clear();
     if (bylyZaznaczone && ZachowajUkryteZaznaczenia) {
-      for (int i = 0; i < stare.GetCount(); ++i) {
-        int x, y;
-        stare.GetValues(i, x, y);
-        if (!Zaznaczone->Contains(x, y)) Niewidoczne->Add(x, y);
-      }
+      Niewidoczne->CopySet(&stare);
+      Niewidoczne->RemoveMany(Pary(*Zaznaczone));
       // One mark allowed: a mark found among the rows wins.
       if (!CzyZaznaczanieJednego() || Zaznaczone->GetIsEmpty()) Zaznaczone->CopySet(&stare);
     }
@@ -668,6 +676,18 @@ void ZaKazdymWierszem(TKMQuery* query, const std::function<void()>& f) {
   query->EndScrollUpdate();
 }
 
+// The keys of every row of the list, in the list's order.
+std::vector<std::pair<int, int>> KluczeWierszy(TDmTRVListaElementow* lista) {
+  std::vector<std::pair<int, int>> klucze;
+  if (!lista->Query->GetActive()) return klucze;
+  klucze.reserve(static_cast<size_t>(std::max(0, lista->Query->GetCount())));
+  ZaKazdymWierszem(lista->Query, [&] {
+    int k1, k2;
+    if (lista->GetKlucz(k1, k2)) klucze.emplace_back(k1, k2);
+  });
+  return klucze;
+}
+
 }  // namespace
 
 void TFmTRVWykazElementow::OdznaczWidoczne() {
@@ -675,20 +695,14 @@ void TFmTRVWykazElementow::OdznaczWidoczne() {
     Zaznaczone->Clear();
     return;
   }
-  ZaKazdymWierszem(Lista->Query, [this] {
-    int k1, k2;
-    if (Lista->GetKlucz(k1, k2)) Zaznaczone->Remove(k1, k2);
-  });
+  Zaznaczone->RemoveMany(KluczeWierszy(Lista));
 }
 
 void TFmTRVWykazElementow::UstalNiewidoczneZaznaczenia() {
   Niewidoczne->Clear();
   if (Tryb != 5) return;
   Niewidoczne->CopySet(Zaznaczone);
-  ZaKazdymWierszem(Lista->Query, [this] {
-    int k1, k2;
-    if (Lista->GetKlucz(k1, k2)) Niewidoczne->Remove(k1, k2);
-  });
+  Niewidoczne->RemoveMany(KluczeWierszy(Lista));
   PokazIloscZaznaczen();
 }
 
@@ -696,10 +710,7 @@ void TFmTRVWykazElementow::ZaznaczWszystkie() {
   if (!CzyZaznaczanie() || CzyZaznaczanieJednego()) return;
   OdznaczWidoczne();
   try {
-    ZaKazdymWierszem(Lista->Query, [this] {
-      int k1, k2;
-      if (Lista->GetKlucz(k1, k2)) Zaznaczone->Add(k1, k2);
-    });
+    Zaznaczone->AddMany(KluczeWierszy(Lista));
   } catch (...) {
     PoZmianieZaznaczenia(false);
     throw;
@@ -715,14 +726,13 @@ void TFmTRVWykazElementow::OdznaczWszystkie() {
 
 void TFmTRVWykazElementow::OdwrocZaznaczenie() {
   if (!CzyZaznaczanie() || CzyZaznaczanieJednego()) return;
-  TVelSetOfCoords stare(200);
-  stare.CopySet(Zaznaczone);
   try {
+    // The rows shown that were not marked, by merges, not a look-up a row.
+    TVelSetOfCoords nowe(200);
+    nowe.AddMany(KluczeWierszy(Lista));
+    nowe.RemoveMany(Pary(*Zaznaczone));
     OdznaczWidoczne();
-    ZaKazdymWierszem(Lista->Query, [this, &stare] {
-      int k1, k2;
-      if (Lista->GetKlucz(k1, k2) && !stare.Contains(k1, k2)) Zaznaczone->Add(k1, k2);
-    });
+    Zaznaczone->AddMany(Pary(nowe));
   } catch (...) {
     PoZmianieZaznaczenia(false);
     throw;

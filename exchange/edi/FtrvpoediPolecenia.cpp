@@ -15,6 +15,9 @@
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/StdCtrls.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 struct TAkcja {
@@ -226,11 +229,15 @@ void TFmTRVPorownanieEDI::OdznaczWszystkie() {
 }
 
 void TFmTRVPorownanieEDI::OdwrocZaznaczenie() {
-  for (int i = 0; i < IloscLinii(); ++i)
-    if (!CzyMoznaWybrac(i))
-      Wybrane->Remove(i);
-    else if (!Wybrane->Remove(i))
-      Wybrane->Add(i);
+  // The lines chosen afterwards, in one pass: a line that may be chosen
+  // turns over, one that may not is left out.
+  std::vector<int> linie, wybrane;
+  for (int i = 0; i < IloscLinii(); ++i) {
+    linie.push_back(i);
+    if (CzyMoznaWybrac(i) && !Wybrane->Contains(i)) wybrane.push_back(i);
+  }
+  Wybrane->RemoveMany(std::move(linie));
+  Wybrane->AddMany(std::move(wybrane));
   PoZmianieWyboru();
 }
 

@@ -32,6 +32,7 @@
 #include <initializer_list>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,7 +108,8 @@ Extended ZachowajBrutto(Extended netto, StawkaVat stara, StawkaVat nowa) {
   return NettoZBrutto(nowa, TxfTools::Round(BruttoZNetto(stara, netto), 2));
 }
 
-// One VAT-change document of the run, with the lines of its goods in memory.
+// One VAT-change document of the run, with the lines of the batch being
+// written in memory.
 struct TDokumentZmiany {
   TDataModulePtr<TDmTRVDokument> Dokument;
   int DokId = -1;
@@ -128,7 +130,8 @@ private:
   void ZmienCenySklepow(TKMQuery* q, int towId, StawkaVat stara);
   void DodajPozycje(int towId, int typTowaru, StawkaVat stawka, Extended cenaEw, Extended cenaDet, int typPoz);
   void OznaczZmianyDlaSklepow(const TVelSetOfIntegers& partia);
-  void DopiszPozycjeDokumentow(int& odPozycji);
+  void DopiszPozycjeDokumentow(int& nrPozycji);
+  void PodsumujDokumenty(int odPozycji);
   void OznaczZmianyNaKasach(const TVelSetOfIntegers& partia);
   void ZakonczDokumenty();
   void UsunPusteDokumenty();
@@ -180,11 +183,13 @@ void TZmianaStawek::Wykonaj() {
     p_->UstawTekst2("Aktualizacja stawek i ewentualnie cen...");
     p_->UstawProcent(0);
     const int wierszy = static_cast<int>(idy.size());
-    int odPozycji = 0;
+    // The run's next line number; each batch holds only its own lines.
+    int nrPozycji = 0;
     TVelSetOfIntegers partia(kPartia);
     for (int od = 0; od < wierszy; od += kPartia) {
       TVelSetOfIntegers czesc(kPartia);
       for (int i = od; i < wierszy && i < od + kPartia; ++i) czesc.Add(idy[static_cast<size_t>(i)]);
+      for (TDokumentZmiany& dz : dokumenty_) dz.Dokument->GetPozycje()->OtworzPuste();
       baza_->StartTransakcji();
       try {
         TKMQuery q;
@@ -213,7 +218,9 @@ void TZmianaStawek::Wykonaj() {
         }
         if (partia.GetCount() > 0) {
           if (centrala_) OznaczZmianyDlaSklepow(partia);
-          DopiszPozycjeDokumentow(odPozycji);
+          const int odPozycji = nrPozycji;
+          DopiszPozycjeDokumentow(nrPozycji);
+          PodsumujDokumenty(odPozycji);
           OznaczZmianyNaKasach(partia);
         }
         baza_->KoniecTransakcji();
@@ -423,18 +430,19 @@ std::string WstawPozycje(const char* ilosc) {
          "where TowId = :IstwTowId and MagId = :MagId";
 }
 
-void TZmianaStawek::DopiszPozycjeDokumentow(int& odPozycji) {
-  int ile = odPozycji;
+void TZmianaStawek::DopiszPozycjeDokumentow(int& nrPozycji) {
+  int ile = 0;
   for (TDokumentZmiany& dz : dokumenty_) {
     TDmTRVPozycjeDok* linie = dz.Dokument->GetPozycje();
     ile = linie->GetLiczbaPozycji();
-    for (int i = odPozycji; i < ile; ++i) {
+    for (int i = 0; i < ile; ++i) {
       linie->UstawPozycje(i);
       const int typTowaru = linie->GetTypTowaru();
       const bool zeStanem = typTowaru == 0 || typTowaru == 1 || typTowaru == 3;
       const TMValue cena = Cena(linie->GetCenaPoRab());
+      const int nr = nrPozycji + i;
       const std::initializer_list<TMValue> wartosci = {
-          Liczba(dz.DokId),          Liczba(i),           Liczba(i),
+          Liczba(dz.DokId),          Liczba(nr),          Liczba(nr),
           Liczba(linie->GetTowId()), Liczba(linie->GetTypPoz()), cena,
           cena,                      cena,                Cena(linie->GetCenaDet()),
           Liczba(linie->GetStawka()), Liczba(typTowaru),  Liczba(linie->GetTowId()),
@@ -443,7 +451,22 @@ void TZmianaStawek::DopiszPozycjeDokumentow(int& odPozycji) {
       Polecenie(baza_, zeStanem ? zeStanemSql : bezStanuSql, wartosci);
     }
   }
-  odPozycji = ile;
+  nrPozycji += ile;
+}
+
+void TZmianaStawek::PodsumujDokumenty(int odPozycji) {
+  // In the transaction of the batch's lines: a document's totals never lag
+  // behind its stored lines, and the stored lines are what is summed.
+  for (TDokumentZmiany& dz : dokumenty_) {
+    TDmTRVDokument* dok = dz.Dokument.get();
+    dok->GetPozycje()->DoliczZapisane(dz.DokId, odPozycji);
+    dok->SetRazem(dok->GetNetto() + dok->GetPodatek());
+    dok->TrybZapisu = 8;
+    // The lines just written are the run's own.
+    dok->PrzyjmijZapisanaWersje();
+    dok->Zapisz();
+    dok->GetPozycje()->OtworzPuste();
+  }
 }
 
 void TZmianaStawek::OznaczZmianyNaKasach(const TVelSetOfIntegers& partia) {
@@ -452,12 +475,11 @@ void TZmianaStawek::OznaczZmianyNaKasach(const TVelSetOfIntegers& partia) {
 }
 
 void TZmianaStawek::ZakonczDokumenty() {
+  // The totals are current: each batch summed its lines.
   for (TDokumentZmiany& dz : dokumenty_) {
     TDmTRVDokument* dok = dz.Dokument.get();
-    dok->Wczytaj(dz.DokId);
-    dok->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
-    dok->SetRazem(dok->GetNetto() + dok->GetPodatek());
     dok->TrybZapisu = 8;
+    dok->PrzyjmijZapisanaWersje();
     dok->SetCzyOpcja2(false);
     dok->Zapisz();
   }
@@ -657,16 +679,16 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep)
     q.GetSQL()->SetText("select TowId, BlokCenyZak, BlokCenSp, BlokZmian\r\nfrom Towar where CKU <> ''\r\n" +
                         warunek("and TowId in (") + "order by TowId");
     q.Open();
+    std::vector<int> zablokowane;
     for (; !q.GetEof(); q.Next()) {
       const int towId = q.FieldByName("TowId")->GetAsInteger();
       if (!bezBlokady.Contains(towId)) continue;
       if (narzuconaZawsze || (narzuconaZBlokada && q.FieldByName("BlokZmian")->GetAsInteger() != 0) ||
-          q.FieldByName("BlokCenyZak")->GetAsInteger() != 0 || q.FieldByName("BlokCenSp")->GetAsInteger() != 0) {
-        bezBlokady.Remove(towId);
-        ++dialog->IleZablokowanychWCentrali;
-      }
+          q.FieldByName("BlokCenyZak")->GetAsInteger() != 0 || q.FieldByName("BlokCenSp")->GetAsInteger() != 0)
+        zablokowane.push_back(towId);
     }
     q.Close();
+    dialog->IleZablokowanychWCentrali += bezBlokady.RemoveMany(std::move(zablokowane));
   }
 
   if (bezBlokady.GetCount() > 0 && wykazy->KontrolaCentralna && wykazy->KontrolaCentralna->ZarzTowK) {
@@ -675,6 +697,7 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep)
     q.GetSQL()->SetText("select TowId, Tekst from Notatki where Kolejnosc = " + IntToStr(kStatusCentrali) + "\r\n" +
                         warunek("and TowId in (") + "order by TowId, Kolejnosc");
     q.Open();
+    std::vector<int> zweryfikowane;
     for (; !q.GetEof(); q.Next()) {
       const int towId = q.FieldByName("TowId")->GetAsInteger();
       if (!bezBlokady.Contains(towId)) continue;
@@ -682,12 +705,10 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep)
       TDateTime data;
       bool c1, zweryfikowany, c2;
       OdczytajKCStatus(Trim(q.FieldByName("Tekst")->GetAsString()), stan, data, c1, zweryfikowany, c2);
-      if (zweryfikowany) {
-        bezBlokady.Remove(towId);
-        ++dialog->IleZablokowanychWCentrali;
-      }
+      if (zweryfikowany) zweryfikowane.push_back(towId);
     }
     q.Close();
+    dialog->IleZablokowanychWCentrali += bezBlokady.RemoveMany(std::move(zweryfikowane));
   }
 
   if (bezBlokady.GetCount() > 0 && Ustawienie(wykazy, 35) != 0) {
@@ -696,9 +717,10 @@ void AnalizaBlokad(TFmTRVGrupowaZmianaStawkiVAT* dialog, TFmTRVProgress* postep)
     q.GetSQL()->SetText("select distinct TowId from KasTow\r\nwhere FlagaExp <> -1\r\n" + warunek("and TowId in (") +
                         "order by TowId");
     q.Open();
-    for (; !q.GetEof(); q.Next())
-      if (bezBlokady.Remove(q.FieldByName("TowId")->GetAsInteger())) ++dialog->IleZablokowanychNaUrzadzeniach;
+    std::vector<int> wyslane;
+    for (; !q.GetEof(); q.Next()) wyslane.push_back(q.FieldByName("TowId")->GetAsInteger());
     q.Close();
+    dialog->IleZablokowanychNaUrzadzeniach += bezBlokady.RemoveMany(std::move(wyslane));
   }
 }
 

@@ -1,10 +1,93 @@
 #include "qx7tools/Velcont.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace {
 [[noreturn]] void OutOfRange(int i) { throw EListError("Indeks poza zakresem (" + std::to_string(i) + ")"); }
+
+// Integers and pairs as unsigned keys of the same order.
+std::uint32_t Key(int v) { return static_cast<std::uint32_t>(v) ^ 0x80000000u; }
+std::uint64_t Key(const std::pair<int, int>& p) {
+  return (static_cast<std::uint64_t>(Key(p.first)) << 32) | Key(p.second);
+}
+
+// Ascending order in linear time: a radix sort by bytes, least significant
+// first, passing over the bytes that all the values share. Small sets go
+// to std::sort.
+template <typename T>
+void Sort(std::vector<T>& values) {
+  if (values.size() < 512) {
+    std::sort(values.begin(), values.end());
+    return;
+  }
+  constexpr int kBytes = static_cast<int>(sizeof(decltype(Key(values.front()))));
+  std::vector<T> buffer(values.size());
+  for (int b = 0; b < kBytes; ++b) {
+    const int shift = 8 * b;
+    size_t count[256] = {};
+    for (const T& v : values) ++count[(Key(v) >> shift) & 0xFF];
+    if (std::find(std::begin(count), std::end(count), values.size()) != std::end(count)) continue;
+    size_t position = 0;
+    for (size_t& c : count) {
+      const size_t n = c;
+      c = position;
+      position += n;
+    }
+    for (const T& v : values) buffer[count[(Key(v) >> shift) & 0xFF]++] = v;
+    values.swap(buffer);
+  }
+}
+
+// The sorted members gain (lose) the values: one sort of the values, one
+// merge with the members.
+template <typename T>
+int MergeIn(std::vector<T>& members, std::vector<T>& values) {
+  Sort(values);
+  values.erase(std::unique(values.begin(), values.end()), values.end());
+  if (values.empty()) return 0;
+  const size_t before = members.size();
+  if (members.empty() || members.back() < values.front()) {
+    members.insert(members.end(), values.begin(), values.end());
+  } else {
+    std::vector<T> merged;
+    merged.reserve(members.size() + values.size());
+    std::set_union(members.begin(), members.end(), values.begin(), values.end(), std::back_inserter(merged));
+    members.swap(merged);
+  }
+  return static_cast<int>(members.size() - before);
+}
+
+template <typename T>
+int TakeOut(std::vector<T>& members, std::vector<T>& values) {
+  if (members.empty() || values.empty()) return 0;
+  const size_t before = members.size();
+  if (members.size() * 16 < values.size()) {
+    // Few members: each is looked up among the values.
+    std::vector<char> gone(members.size(), 0);
+    for (const T& v : values) {
+      auto it = std::lower_bound(members.begin(), members.end(), v);
+      if (it != members.end() && *it == v) gone[static_cast<size_t>(it - members.begin())] = 1;
+    }
+    size_t out = 0;
+    for (size_t i = 0; i < members.size(); ++i)
+      if (!gone[i]) members[out++] = members[i];
+    members.resize(out);
+    return static_cast<int>(before - members.size());
+  }
+  Sort(values);
+  auto v = values.begin();
+  auto out = members.begin();
+  for (auto it = members.begin(); it != members.end(); ++it) {
+    while (v != values.end() && *v < *it) ++v;
+    if (v != values.end() && *v == *it) continue;
+    *out++ = *it;
+  }
+  members.erase(out, members.end());
+  return static_cast<int>(before - members.size());
+}
 }  // namespace
 
 // TVelSetOfIntegers ------------------------------------------------------------
@@ -24,6 +107,10 @@ bool TVelSetOfIntegers::Remove(int value) {
   values_.erase(it);
   return true;
 }
+
+int TVelSetOfIntegers::AddMany(std::vector<int> values) { return MergeIn(values_, values); }
+
+int TVelSetOfIntegers::RemoveMany(std::vector<int> values) { return TakeOut(values_, values); }
 
 void TVelSetOfIntegers::Delete(int position) {
   if (position < 0 || position >= GetCount()) OutOfRange(position);
@@ -104,6 +191,10 @@ bool TVelSetOfCoords::Remove(int x, int y) {
   return true;
 }
 
+int TVelSetOfCoords::AddMany(std::vector<std::pair<int, int>> pairs) { return MergeIn(pairs_, pairs); }
+
+int TVelSetOfCoords::RemoveMany(std::vector<std::pair<int, int>> pairs) { return TakeOut(pairs_, pairs); }
+
 bool TVelSetOfCoords::Contains(int x, int y) const {
   return std::binary_search(pairs_.begin(), pairs_.end(), std::pair<int, int>{x, y});
 }
@@ -121,7 +212,10 @@ void TVelSetOfCoords::CopySet(const TVelSetOfCoords* source) {
 
 void TVelSetOfCoords::AddSetOfY(int x, const TVelSetOfIntegers* ys) {
   if (!ys) return;
-  for (int i = 0; i < ys->GetCount(); ++i) Add(x, ys->GetValues(i));
+  std::vector<std::pair<int, int>> pary;
+  pary.reserve(static_cast<size_t>(ys->GetCount()));
+  for (int i = 0; i < ys->GetCount(); ++i) pary.emplace_back(x, ys->GetValues(i));
+  AddMany(std::move(pary));
 }
 
 int TVelSetOfCoords::ExtractSetOfY(int x, TVelSetOfIntegers* ys) const {

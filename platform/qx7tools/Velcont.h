@@ -19,6 +19,10 @@ public:
   bool Add(int value);
   // True when value was a member.
   bool Remove(int value);
+  // Many at once: the values are sorted and merged in one pass, whatever
+  // their order; duplicates count once. The number added (removed).
+  int AddMany(std::vector<int> values);
+  int RemoveMany(std::vector<int> values);
   // Removes the member at position.
   void Delete(int position);
   void Clear() { values_.clear(); }
@@ -63,6 +67,9 @@ public:
 
   bool Add(int x, int y);
   bool Remove(int x, int y);
+  // Many at once, as TVelSetOfIntegers::AddMany.
+  int AddMany(std::vector<std::pair<int, int>> pairs);
+  int RemoveMany(std::vector<std::pair<int, int>> pairs);
   bool Contains(int x, int y) const;
   void Clear() { pairs_.clear(); }
   int GetCount() const { return static_cast<int>(pairs_.size()); }

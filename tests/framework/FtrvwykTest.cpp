@@ -23,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -84,7 +87,7 @@ public:
   TFmTRVWykazElementow* UtworzWykaz(std::uint8_t tryb) override;
   void PrzygotujSQL() override {
     Query->GetSQL()->SetText(Zepsuta ? "select ElemId from Brak"
-                                     : std::string("select ElemId, Nazwa, Ilosc from TestElem") +
+                                     : std::string("select ElemId, Nazwa, Ilosc from ") + Tabela +
                                            (Pusta ? " where 1 = 0" : " where ElemId <> " + IntToStr(Ukryty)) +
                                            " order by Nazwa");
   }
@@ -112,6 +115,7 @@ public:
   bool Akceptuj = true;
   // The row the list's filter leaves out.
   int Ukryty = -1;
+  std::string Tabela = "TestElem";
 };
 
 // What the window offers, set by each test.
@@ -707,6 +711,73 @@ TEST_F(WykazTest, TheRowMenuOffersWhatTheWindowAllows) {
   EXPECT_FALSE(okno->PMIPrzywroc->GetVisible());
   EXPECT_EQ(zdarzenia, (std::vector<std::string>{"UsunElement 17"}));
   EXPECT_EQ(script.popups, (std::vector<std::string>{"PopMen"}));
+}
+
+// Marking every row of a list sorted by name, whose ids come in no order:
+// 80,000 rows cost about four times 20,000 (10 to 19 times when each mark
+// went into the sorted set alone). Inverting and unmarking the rows shown
+// grow about alike. The two lists' windows take turns, each operation
+// timed in the thread's processor time at its best of fifteen turns, so
+// the machine's other work weighs on both sizes alike.
+TEST_F(WykazTest, MarkingManyRowsGrowsWithTheRows) {
+  auto* sqlite = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
+  auto procesor = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  struct Rozmiar {
+    int wierszy;
+    TDataModulePtr<TDmWykLista> lista;
+    std::unique_ptr<TFmWykTest> okno;
+    double zaznacz = 1e30, odznacz = 1e30, odwroc = 1e30;
+  };
+  std::vector<Rozmiar> rozmiary;
+  for (int wierszy : {20000, 80000}) {
+    const std::string tabela = "TestElem" + std::to_string(wierszy);
+    sqlite->ExecuteNative("create table " + tabela + " (ElemId integer primary key, Nazwa text collate PL not null, "
+                          "Ilosc integer); with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
+                          std::to_string(wierszy) + ") insert into " + tabela + " select i, 'Towar ' || ((i * 7919) % " +
+                          std::to_string(wierszy) + "), 1 from n;");
+    Rozmiar r{wierszy, MakeDataModule<TDmWykLista>(nullptr, wykazy.get()), nullptr};
+    r.lista->Tabela = tabela;
+    r.okno.reset(static_cast<TFmWykTest*>(r.lista->UtworzWykaz(5)));
+    r.okno->Inicjuj(true);
+    r.okno->ZachowajUkryteZaznaczenia = true;
+    ASSERT_EQ(r.lista->GetIlosc(), wierszy);
+    rozmiary.push_back(std::move(r));
+  }
+  // The key marks them all; a mark the list does not show stays through
+  // every operation.
+  Rozmiar& duzy = rozmiary[1];
+  Pokaz(duzy.okno.get(), [&](TFmWykTest* o) {
+    PressKey(o, VK_INSERT);
+    EXPECT_EQ(o->Zaznaczone->GetCount(), 80000);
+    o->SetModalResult(mrCancel);
+  });
+  auto czas = [&](double& najlepszy, const std::function<void()>& f) {
+    const double t0 = procesor();
+    f();
+    najlepszy = std::min(najlepszy, procesor() - t0);
+  };
+  for (int tura = 0; tura < 15; ++tura) {
+    for (Rozmiar& r : rozmiary) {
+      TFmWykTest* o = r.okno.get();
+      o->OdznaczWszystkie();
+      o->Zaznaczone->Add(-1, r.wierszy + 1);
+      czas(r.zaznacz, [o] { o->ZaznaczWszystkie(); });
+      ASSERT_EQ(o->Zaznaczone->GetCount(), r.wierszy + 1);
+      czas(r.odwroc, [o] { o->OdwrocZaznaczenie(); });
+      ASSERT_EQ(Pary(*o->Zaznaczone), (std::vector<std::pair<int, int>>{{-1, r.wierszy + 1}}));
+      o->OdwrocZaznaczenie();
+      czas(r.odznacz, [o] { o->OdznaczWszystkie(); });
+      ASSERT_EQ(Pary(*o->Zaznaczone), (std::vector<std::pair<int, int>>{{-1, r.wierszy + 1}}));
+    }
+  }
+  const Rozmiar& maly = rozmiary[0];
+  EXPECT_LE(duzy.zaznacz, 5 * maly.zaznacz) << maly.zaznacz << " s, " << duzy.zaznacz << " s";
+  EXPECT_LE(duzy.odznacz, 5 * maly.odznacz) << maly.odznacz << " s, " << duzy.odznacz << " s";
+  EXPECT_LE(duzy.odwroc, 5 * maly.odwroc) << maly.odwroc << " s, " << duzy.odwroc << " s";
 }
 
 }  // namespace

@@ -9,12 +9,15 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvhsrw.h"
 #include "context/Utrvkcen.h"
+#include "documents/Dtrvdok.h"
+#include "documents/Dtrvpoz.h"
 #include "goods/classification/Ftrvgzvt.h"
 #include "goods/classification/Ftrvzvat.h"
 #include "qx7tools/Velcont.h"
 #include "tests/stock/StockUiTest.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/NaNastepnymOknie.h"
+#include "tests/support/Wiersze.h"
 #include "trvdb/Trvbuft.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/Finally.h"
@@ -674,6 +677,50 @@ TEST_F(ZmianaStawkiVat, AFailureInTheSecondBatchKeepsTheFirst) {
   EXPECT_EQ(Liczba("select count(*) from PozDok P join Dok D on D.DokId = P.DokId where D.MagId = 1"), 200);
   EXPECT_EQ(Liczba("select count(*) from Dok where TypDok = 100 and Opcja2 = 1 and MagId = 1"), 1);
   EXPECT_EQ(Liczba("select count(*) from Dok where MagId = 2"), 0);
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+// A failure after the second batch's lines rolls back the lines and the
+// totals together: each document's stored totals are those of the first
+// batch's lines, as a fresh sum of its stored lines gives them.
+TEST_F(ZmianaStawkiVat, AFailureAfterTheLinesLeavesNoStaleTotals) {
+  Towary(1, 250, 2200);
+  Magazyny(2);
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 1, 2, 8 from Towar");
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 2, 3, 9 from Towar");
+  baza->ExecSQL("insert into KasTow (TowId, KasaId, FlagaExp, ZmianyInne) select TowId, 1, -1, 0 from Towar");
+  baza->ExecSQLSkrypt("create trigger Odmowa before update of ZmianyInne on KasTow when new.TowId = 150 begin "
+                      "select raise(abort, 'Odmowa zapisu'); end;");
+  Bufor();
+  TVelSetOfIntegers zaznaczone(300);
+  Zakres(zaznaczone, 1, 250);
+  Wybor w;
+  w.zachowajBruttoZakupu = true;
+  Dialog(w, 2);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300"), 100);
+  EXPECT_EQ(Liczba("select count(*) from PozDok"), 400);
+  const std::string blad = Blad();
+  EXPECT_NE(blad.find("Odmowa zapisu"), std::string::npos) << blad;
+  auto liczba = [this](const std::string& sql) { return std::stod(Wartosc(*baza, sql)); };
+  for (int magId : {1, 2}) {
+    SCOPED_TRACE(magId);
+    const int dokId = Liczba("select DokId from Dok where TypDok = 100 and MagId = " + std::to_string(magId));
+    ASSERT_GT(dokId, 0);
+    auto sumy = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
+    sumy->Wczytaj(dokId);
+    sumy->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
+    const std::string z = " from Dok where DokId = " + std::to_string(dokId);
+    EXPECT_NE(sumy->GetNetto(), 0);
+    EXPECT_NE(sumy->GetPodatek(), 0);
+    EXPECT_NEAR(liczba("select Netto" + z), sumy->GetNetto(), 0.005);
+    EXPECT_NEAR(liczba("select Podatek" + z), sumy->GetPodatek(), 0.005);
+    EXPECT_NEAR(liczba("select NettoMag" + z), sumy->GetNettoMag(), 0.005);
+    EXPECT_NEAR(liczba("select PodatekMag" + z), sumy->GetPodatekMag(), 0.005);
+    EXPECT_NEAR(liczba("select NettoDet" + z), sumy->GetNettoDet(), 0.005);
+    EXPECT_NEAR(liczba("select PodatekDet" + z), sumy->GetPodatekDet(), 0.005);
+    EXPECT_NEAR(liczba("select Razem" + z), sumy->GetNetto() + sumy->GetPodatek(), 0.005);
+  }
   EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 

@@ -94,6 +94,81 @@ TEST(TVelSetOfCoords, AddsRemovesExtractsAndCopies) {
   EXPECT_EQ(copy.GetCount(), 4);
 }
 
+// Many values at once, in any order and with repeats: one merge gives the
+// same members as the one-by-one calls and counts what it changed.
+TEST(TVelSetOfIntegers, AddManyAndRemoveManyMergeOnce) {
+  struct Case {
+    std::vector<int> before, added, removed, after;
+    int addedCount, removedCount;
+  };
+  const std::vector<Case> cases = {
+      {{}, {9, 3, 3, 7}, {}, {3, 7, 9}, 3, 0},
+      {{2, 8}, {10, 12}, {}, {2, 8, 10, 12}, 2, 0},         // all above the members
+      {{2, 8}, {8, 5, 1, 2}, {}, {1, 2, 5, 8}, 2, 0},       // among them
+      {{1, 2, 5, 8}, {}, {8, 8, 1, 4}, {2, 5}, 0, 2},       // a non-member removes nothing
+      {{1, 2, 5}, {6}, {5, 6}, {1, 2}, 1, 2},
+      {{}, {}, {3}, {}, 0, 0},
+  };
+  for (const Case& p : cases) {
+    TVelSetOfIntegers s;
+    for (int v : p.before) s.Add(v);
+    EXPECT_EQ(s.AddMany(p.added), p.addedCount);
+    EXPECT_EQ(s.RemoveMany(p.removed), p.removedCount);
+    EXPECT_EQ(Members(s), p.after);
+  }
+}
+
+TEST(TVelSetOfCoords, AddManyAndRemoveManyMergeOnce) {
+  TVelSetOfCoords c;
+  c.Add(2, 5);
+  EXPECT_EQ(c.AddMany({{4, 1}, {-1, 9}, {2, 5}, {2, 3}, {4, 1}}), 3);
+  std::vector<std::pair<int, int>> pairs;
+  for (int i = 0; i < c.GetCount(); ++i) {
+    int x, y;
+    c.GetValues(i, x, y);
+    pairs.emplace_back(x, y);
+  }
+  EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{-1, 9}, {2, 3}, {2, 5}, {4, 1}}));
+  EXPECT_EQ(c.RemoveMany({{4, 1}, {7, 7}, {-1, 9}}), 2);
+  EXPECT_TRUE(c.Contains(2, 3));
+  EXPECT_TRUE(c.Contains(2, 5));
+  EXPECT_EQ(c.GetCount(), 2);
+}
+
+// Thousands at once, negative and positive, in no order: the same members
+// as a one-by-one fill, for removals of few members and of many.
+TEST(TVelSetOfCoords, AddManyOfThousandsKeepsTheOrderOfPairs) {
+  std::vector<std::pair<int, int>> pairs;
+  for (int i = 0; i < 5000; ++i) pairs.emplace_back((i * 37) % 7 - 3, (i * 7919) % 20011 - 10000);
+  TVelSetOfCoords bulk, one;
+  for (const auto& [x, y] : pairs) one.Add(x, y);
+  bulk.Add(-3, -10000);
+  EXPECT_EQ(bulk.AddMany(pairs), one.GetCount() - 1);
+  ASSERT_EQ(bulk.GetCount(), one.GetCount());
+  for (int i = 0; i < one.GetCount(); ++i) {
+    int x1, y1, x2, y2;
+    one.GetValues(i, x1, y1);
+    bulk.GetValues(i, x2, y2);
+    ASSERT_EQ(std::make_pair(x1, y1), std::make_pair(x2, y2)) << i;
+  }
+  const std::vector<std::pair<int, int>> half(pairs.begin(), pairs.begin() + 2500);
+  TVelSetOfCoords few;
+  few.Add(pairs[10].first, pairs[10].second);
+  few.Add(99, 99);
+  EXPECT_EQ(few.RemoveMany(half), 1);
+  EXPECT_TRUE(few.Contains(99, 99));
+  for (const auto& [x, y] : half) one.Remove(x, y);
+  EXPECT_EQ(bulk.RemoveMany(half), bulk.GetCount() - one.GetCount());
+  EXPECT_EQ(bulk.GetCount(), one.GetCount());
+
+  TVelSetOfIntegers ints;
+  std::vector<int> values;
+  for (int i = 0; i < 3000; ++i) values.push_back((i * 7919) % 6007 - 3000);
+  ints.AddMany(values);
+  for (int i = 1; i < ints.GetCount(); ++i) ASSERT_LT(ints.GetValues(i - 1), ints.GetValues(i));
+  EXPECT_EQ(ints.GetCount(), 3000);
+}
+
 TEST(TVelIntegerIndex, OneEntryPerKeyInKeyOrder) {
   TVelIntegerIndex idx;
   EXPECT_TRUE(idx.Add(30, 1));

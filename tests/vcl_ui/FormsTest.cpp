@@ -13,6 +13,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
@@ -22,9 +23,11 @@
 #include <QCursor>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 #include <atomic>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +85,31 @@ TEST_F(FormsTest, ModalFormDrivenByTheHookReturnsTheResultTheScriptSet) {
   // The same form runs again with another answer.
   script.OnModal([&](TCustomForm*) { Click(d.cancel); });
   EXPECT_EQ(d.form->ShowModal(), mrCancel);
+}
+
+// A destroyed window takes its accessibility interfaces with it: the layer
+// cuts only its own connections of the widgets, not the one through which
+// Qt's cache of interfaces hears that a widget is gone.
+TEST_F(FormsTest, TheAccessibilityInterfacesGoWithTheWindow) {
+  Dialog d;
+  std::vector<QAccessible::Id> idy;
+  std::vector<QPointer<QWidget>> widzety;
+  script.OnModal([&](TCustomForm* f) {
+    for (TControl* c : std::initializer_list<TControl*>{f, d.edit, d.ok, d.cancel}) {
+      QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c->GetHandle());
+      ASSERT_NE(i, nullptr);
+      idy.push_back(QAccessible::uniqueId(i));
+      widzety.emplace_back(c->GetHandle());
+    }
+    Click(d.ok);
+  });
+  EXPECT_EQ(d.form->ShowModal(), mrOk);
+  ASSERT_EQ(idy.size(), 4u);
+  for (QAccessible::Id id : idy) EXPECT_NE(QAccessible::accessibleInterface(id), nullptr);
+  d.form.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (const QPointer<QWidget>& w : widzety) ASSERT_TRUE(w.isNull());
+  for (QAccessible::Id id : idy) EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << id;
 }
 
 TEST_F(FormsTest, NestedModalFormsCallTheHookAgain) {

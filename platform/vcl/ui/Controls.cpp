@@ -624,7 +624,10 @@ void TControl::DestroyWnd() {
   QWidget* w = widget_;
   widget_ = nullptr;
   if (auto link = dynamic_cast<TVclWidgetLink*>(w)) link->Detach();
-  w->disconnect();
+  // The layer's handlers are the widget's own connections (the widget is
+  // their context); Qt's, such as the accessibility cache hearing of the
+  // widget's end, must stay.
+  QObject::disconnect(w, nullptr, w, nullptr);
   w->hide();
   // Later, so a control freed from inside its widget's own event is safe.
   w->deleteLater();
