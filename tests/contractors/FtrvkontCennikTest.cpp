@@ -763,6 +763,21 @@ TEST_F(NumeryRejestracyjne, EditedThroughTheGridAndStoredOnOk) {
   EXPECT_EQ(k->GetOpis(31), "PO 5KL22;WA 777;ZS 4410A");
 }
 
+TEST_F(NumeryRejestracyjne, OkTakesTheNumberStillBeingTyped) {
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (50, 31, 'KR12345;WA 777')");
+  Otworz(50);
+  NaNastepnymOknie<TFmTRVNumeryRejestracyjne>(script, [](auto* d) {
+    d->GrNumery->SetFocus();
+    d->GrNumery->SetSelRow(2);
+    if (!d->GrNumery->GetEditorMode()) d->GrNumery->SetEditorMode(true);
+    ASSERT_TRUE(d->GrNumery->GetEditorMode());
+    TypeText(d->GrNumery, "PO 5KL22");
+    PressKey(d, VK_F2);
+  });
+  PressKey(f.get(), 'N', TShiftState{ssCtrl});
+  EXPECT_EQ(k->GetOpis(31), "KR12345;PO 5KL22;WA 777");
+}
+
 TEST_F(NumeryRejestracyjne, ReadOnlyDialog) {
   baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (50, 31, 'KR12345;WA 777')");
   Prawa({15});
