@@ -159,6 +159,26 @@ TEST_F(KartaPolecenia, ACodesOnlyUserDeletesOnlyCodesAddedSinceOpening) {
   });
 }
 
+TEST_F(KartaPolecenia, F2SavesTheExtraCodesNameStillBeingTyped) {
+  baza->ExecSQL(
+      "insert into KodDod (TowId, Kod, Skrot, Kolejnosc, PoziomCen, PrefPLU, IleWKodzie) values"
+      " (10, '5900001000021', 'Sok 6 szt.', 1, 1, 0, 6)");
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    f->PgCtrl->SetActivePage(f->TsDodKody);
+    TMCustomGrid* g = f->GrDodKody;
+    f->AktywujKontrolke(g);
+    g->SetSelRow(0);
+    g->SetSelCol(1);
+    Application->ProcessMessages();
+    if (!g->GetEditorMode()) g->SetEditorMode(true);
+    ASSERT_TRUE(g->GetEditorMode());
+    PressKey(g, 'A', TShiftState{ssCtrl});
+    TypeText(g, "Sok zgrzewka");
+    Zapisz(f, script);
+  });
+  EXPECT_EQ(Tekst("select Skrot from KodDod where TowId = 10"), "Sok zgrzewka");
+}
+
 TEST_F(KartaPolecenia, AnEditorDeletesAStoredCode) {
   baza->ExecSQL(
       "insert into KodDod (TowId, Kod, Skrot, Kolejnosc, PoziomCen, PrefPLU, IleWKodzie) values"
