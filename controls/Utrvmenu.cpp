@@ -448,6 +448,8 @@ void TTRVMenu::DoSelectItem(int level, int index, bool open) {
         else
           subMenus_.back()->Repaint();
         try {
+          // The window takes what its focused control holds first; a refusal stops the command.
+          if (TCustomForm* form = ParentFormOf()) form->BeforeCommand();
           entry->OnClick(entry);
         } catch (const std::exception& e) {
           EMException::ShowExceptionNow(&e);
@@ -822,7 +824,15 @@ TTRVSubMenu::TTRVSubMenu(TComponent* AOwner, TTRVMenu* AMenu, int ALevel, TMenuI
 }
 
 TTRVSubMenu::~TTRVSubMenu() {
+  DetachClient();
   if (menu_) menu_->SubMenuGone(this);
+}
+
+void TTRVSubMenu::DetachClient() {
+  // The client widget goes later with the outer one, hearing nothing more:
+  // a command run from its own click may close the drop-down.
+  if (auto* link = dynamic_cast<TVclWidgetLink*>(client_)) link->Detach();
+  client_ = nullptr;
 }
 
 QWidget* TTRVSubMenu::CreateWidget(QWidget* parentWidget) {
@@ -836,7 +846,7 @@ QWidget* TTRVSubMenu::CreateWidget(QWidget* parentWidget) {
 }
 
 void TTRVSubMenu::DestroyWnd() {
-  client_ = nullptr;
+  DetachClient();
   TCustomControl::DestroyWnd();
 }
 

@@ -170,6 +170,8 @@ protected:
 
 private:
   friend class TTRVMenu;
+  // The client widget no longer reaches this control.
+  void DetachClient();
   TTRVMenu* menu_;
   int level_;
   TMenuItem* item_;

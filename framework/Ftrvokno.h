@@ -62,8 +62,8 @@ public:
   // F10 go to the child controls instead of moving the focus.
   bool DialogKey(WORD Key, TShiftState Shift) override;
   // The focused control's pending edit is accepted before a command of the
-  // bar, a speed button, a popup menu or a button (TRVPrzyjmijEdycje); a
-  // window may add what the command needs to stop on.
+  // bar, a speed button, a popup menu, a menu bar or a button
+  // (TRVPrzyjmijEdycje); a window may add what the command needs to stop on.
   void BeforeCommand() override;
 
 protected:

@@ -58,6 +58,17 @@ void TRVPrzejdzDalej(TCustomForm* okno, bool naprzod) {
   f->SelectNext(f->GetActiveControl(), naprzod, true);
 }
 
+TWinControl* TRVKontrolkaPolecenia(TWinControl* aktywna) {
+  auto* menu = dynamic_cast<TTRVMenu*>(aktywna);
+  if (!menu) return aktywna;
+  TWinControl* poprzednia = menu->GetPrevControl();
+  TCustomForm* f = GetParentForm(menu);
+  if (!poprzednia || poprzednia == menu || !f) return nullptr;
+  // Only a control still on the window: the bar keeps no notice of its going.
+  const std::vector<TWinControl*> lista = f->TabOrderList();
+  return std::find(lista.begin(), lista.end(), poprzednia) != lista.end() ? poprzednia : nullptr;
+}
+
 bool TRVCzyWpisana(TWinControl* kontrolka) {
   if (auto* e = dynamic_cast<TCustomEdit*>(kontrolka)) return e->GetModified() && !e->GetReadOnly();
   if (auto* m = dynamic_cast<TCustomMemo*>(kontrolka)) return m->GetModified() && !m->GetReadOnly();

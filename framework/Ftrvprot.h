@@ -102,16 +102,20 @@ bool TRVCzyWpisana(TWinControl* kontrolka);
 // Its typed value is taken: an edit or memo counts as unchanged again.
 void TRVWpisanaPrzyjeta(TWinControl* kontrolka);
 
+// The control a command takes the pending edit of: the active one, or for a
+// menu bar the control of its window it took the focus from (null when none).
+TWinControl* TRVKontrolkaPolecenia(TWinControl* aktywna);
+
 // The active control's pending edit accepted through its own accept path,
 // as leaving the control would: a grid or single-field editor closes its
 // in-place editor where it is (its accept event takes the text), any other
 // control holding a typed value stores it as its change handler does. A
-// refused value raises and the focus stays. Nothing while its list or
-// calendar is open.
+// refused value raises and the focus stays (goes back to it from a menu
+// bar). Nothing while its list or calendar is open.
 template <class TOkno>
 void TRVPrzyjmijEdycje(TOkno& okno) {
   if (okno.WTrakcieZmiany) return;
-  TWinControl* k = okno.GetAktywnaKontrolka();
+  TWinControl* k = TRVKontrolkaPolecenia(okno.GetAktywnaKontrolka());
   if (!k || !k->GetEnabled()) return;
   if (TMGridWindowLink* siatka = TRVSiatka(k)) {
     if (!siatka->GridInExtendedEdition()) siatka->HideEditorNoMove();

@@ -319,8 +319,9 @@ void TFmTRVFormularzParametru::SBarListaButtonClick(TMStatusButtonBar*, TMStatus
                             "Przesuń wartość", MB_OK | MB_ICONINFORMATION);
   } else if (AButton->HasName("WGore") || AButton->HasName("WDol")) {
     const int cel = wiersz + (AButton->HasName("WGore") ? -1 : 1);
-    GrWartosci->DiscardEditor();
     p->ZamienWartosci(wiersz, cel);
+    // The editor shows the row's new text before the selection follows it.
+    GrWartosci->DiscardEditor();
     GrWartosci->SetSelRow(cel);
     GrWartosci->Invalidate();
   } else {

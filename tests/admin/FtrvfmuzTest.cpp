@@ -664,6 +664,32 @@ TEST_F(FormularzUzytkownika, TheTillsGridWithNumbersPerTill) {
             "1000/12");
 }
 
+TEST_F(FormularzUzytkownika, TheArrowsAndF2TakeTheCashierNumberStillBeingTyped) {
+  const struct {
+    WORD klawisz;
+    TShiftState shift;
+    int wynik;
+  } przypadki[] = {{VK_UP, {ssCtrl}, 46}, {VK_DOWN, {ssCtrl}, 44}, {VK_F2, {}, 45}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wynik);
+    auto u = Uzytkownik(2);
+    Edytuj(u.get(), [&](TForm* f) {
+      TDmTRVUzytkownik* e = f->GetUzytkownik();
+      TMTextGrid* g = f->GrKasy;
+      f->AktywujKontrolke(g);
+      g->SetSelRow(1);
+      g->SetSelCol(2);
+      g->HideEditorNoMove();
+      ASSERT_TRUE(g->GetEditorMode());
+      TypeText(f, "45");
+      if (p.klawisz == VK_F2) script.AnswerBox(IDYES);
+      PressKey(f, p.klawisz, p.shift);
+      EXPECT_EQ(e->GetNrKasjeraDlaKasy(1), p.wynik);
+      if (p.klawisz != VK_F2) f->SetModalResult(mrCancel);
+    });
+  }
+}
+
 TEST_F(FormularzUzytkownika, TheWarehousesAndShopsGrids) {
   auto u = Uzytkownik(2);
   Edytuj(u.get(), [this](TForm* f) {

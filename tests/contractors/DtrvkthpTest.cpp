@@ -328,6 +328,24 @@ TEST_F(FormularzParametru, ValuesAreTypedChangedDeletedAndMoved) {
             (std::vector<std::string>{"Zachód", "Północ", "Południe", std::string(40, 'w')}));
 }
 
+TEST_F(FormularzParametru, AMoveTakesTheValueStillBeingTyped) {
+  EXPECT_TRUE(Edytuj(1, [&](TFmTRVFormularzKthParam* f) {
+    f->GrWartosci->SetFocus();
+    f->GrWartosci->SetSelRow(1);
+    if (!f->GrWartosci->GetEditorMode()) f->GrWartosci->SetEditorMode(true);
+    ASSERT_TRUE(f->GrWartosci->GetEditorMode());
+    PressKey(f->GrWartosci, 'A', TShiftState{ssCtrl});
+    TypeText(f->GrWartosci, "Wschód");
+    PressKey(f->GrWartosci, VK_UP, TShiftState{ssShift});
+    EXPECT_EQ(f->GrWartosci->GetSelRow(), 0);
+    EXPECT_EQ(Wiersze(f), (std::vector<std::string>{"Wschód", "Północ", "ABC", "<nowy tekst>"}));
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+  }));
+  EXPECT_EQ(Kolumna("select Tekst from KthParWartosc where KthParId = 1 order by Kolejnosc"),
+            (std::vector<std::string>{"Wschód", "Północ", "ABC"}));
+}
+
 TEST_F(FormularzParametru, ANewParameterAndTheStatesOfOneValue) {
   EXPECT_TRUE(Edytuj(-1, [&](TFmTRVFormularzKthParam* f) {
     EXPECT_EQ(f->GetCaption(), "Nowy parametr sklepów");

@@ -295,6 +295,41 @@ TEST_F(CennikKontrahenta, ProducerDiscountButtonsAndTyping) {
             WindowPngPath("FormularzKontrahentaDostawcaProducenci"));
 }
 
+TEST_F(CennikKontrahenta, TheArrowsAndF2TakeTheProducersDiscountStillBeingTyped) {
+  const struct {
+    WORD klawisz;
+    TShiftState shift;
+    Extended wynik;
+  } przypadki[] = {{VK_UP, {ssCtrl}, 0.13L}, {VK_DOWN, {ssCtrl}, 0.11L}, {VK_F2, {}, 0.12L}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<double>(p.wynik));
+    baza->ExecSQL("update OdbProd set RabatProd = 0.074 where OdbId = 50 and ProdId = 40");
+    Otworz(50);
+    NaRabatach();
+    const int wedel = WierszProducenta(40);
+    ASSERT_GE(wedel, 0);
+    TMCustomGrid* g = f->GrProducenci;
+    f->AktywujKontrolke(g);
+    Application->ProcessMessages();
+    g->SetSelRow(wedel);
+    g->SetSelCol(0);
+    if (!g->GetEditorMode()) g->SetEditorMode(true);
+    ASSERT_TRUE(g->GetEditorMode());
+    PressKey(g, 'A', TShiftState{ssCtrl});
+    TypeText(g, "12");
+    if (p.klawisz == VK_F2) script.AnswerBox(IDYES);
+    PressKey(f.get(), p.klawisz, p.shift);
+    Wait(20);
+    if (p.klawisz == VK_F2)
+      EXPECT_EQ(Wiersze("select RabatProd from OdbProd where OdbId = 50 and ProdId = 40"), "0.12");
+    else
+      EXPECT_NEAR(static_cast<double>(RabatProducenta(k->GetRabatyProducentowOdbiorcy(), 40)),
+                  static_cast<double>(p.wynik), 1e-9);
+    EXPECT_TRUE(TakeExceptions().empty());
+    f.reset();
+  }
+}
+
 // ---------------------------------------------------------------- the price list
 
 TEST_F(CennikKontrahenta, PriceListShowsAndEditsDiscountsAndFixedPrices) {
@@ -726,6 +761,21 @@ TEST_F(NumeryRejestracyjne, EditedThroughTheGridAndStoredOnOk) {
   });
   PressKey(f.get(), 'N', TShiftState{ssCtrl});
   EXPECT_EQ(k->GetOpis(31), "PO 5KL22;WA 777;ZS 4410A");
+}
+
+TEST_F(NumeryRejestracyjne, OkTakesTheNumberStillBeingTyped) {
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (50, 31, 'KR12345;WA 777')");
+  Otworz(50);
+  NaNastepnymOknie<TFmTRVNumeryRejestracyjne>(script, [](auto* d) {
+    d->GrNumery->SetFocus();
+    d->GrNumery->SetSelRow(2);
+    if (!d->GrNumery->GetEditorMode()) d->GrNumery->SetEditorMode(true);
+    ASSERT_TRUE(d->GrNumery->GetEditorMode());
+    TypeText(d->GrNumery, "PO 5KL22");
+    PressKey(d, VK_F2);
+  });
+  PressKey(f.get(), 'N', TShiftState{ssCtrl});
+  EXPECT_EQ(k->GetOpis(31), "KR12345;PO 5KL22;WA 777");
 }
 
 TEST_F(NumeryRejestracyjne, ReadOnlyDialog) {

@@ -330,6 +330,19 @@ TEST_F(UtrvmenuTest, LeavesRunTheirClickUnderTheExecutingCountAndShowAnErrorOnce
   EXPECT_EQ(plik->GetTag(), 0);
 }
 
+TEST_F(UtrvmenuTest, ALeafWhoseCommandTakesTheFocusAwayClosesTheDropDownItWasClickedIn) {
+  nowy->OnClick = [&](TObject*) { edit1->SetFocus(); };
+  ClickAt(bar, Center(0).X, Center(0).Y);
+  ASSERT_EQ(Shown(), (std::vector<TMenuItem*>{plik}));
+  TTRVSubMenu* sub = bar->GetSubMenu(0);
+  const TRect r = sub->ItemRect(nowy->GetMenuIndex());
+  ClickAt(sub, 20, r.Top + r.Height() / 2);
+  Application->ProcessMessages();
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(form->GetActiveControl(), edit1);
+  EXPECT_FALSE(bar->GetExecuting());
+}
+
 TEST_F(UtrvmenuTest, FocusOutAndBackReopensThePathUnlessTheBarSelectionChanged) {
   edit2->SetFocus();
   OpenTwoLevels();

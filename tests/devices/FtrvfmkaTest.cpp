@@ -301,6 +301,24 @@ TEST_F(FormularzKasy, TheRateOfAPositionIsTypedOrRemoved) {
   }
 }
 
+TEST_F(FormularzKasy, F2SavesARateStillInTheRateGridsEditor) {
+  Edytuj(2, 0, [&](TFmTRVFormularzKasy* fm) {
+    TMCustomGrid* g = fm->GrStawki;
+    fm->AktywujKontrolke(g);
+    g->SetSelRow(1);
+    g->SetSelCol(1);
+    Application->ProcessMessages();
+    if (!g->GetEditorMode()) g->SetEditorMode(true);
+    ASSERT_TRUE(g->GetEditorMode());
+    PressKey(g, 'A', TShiftState{ssCtrl});
+    TypeText(g, "8");
+    script.AnswerBox(IDYES);
+    PressKey(fm, VK_F2);
+    EXPECT_EQ(fm->GetModalResult(), mrOk);
+  });
+  EXPECT_EQ(Jedno("select ParWartosc from KasPar where KasaId = 2 and ParNazwa = 'KolejnoscStawek1'"), "800");
+}
+
 TEST_F(FormularzKasy, F2SavesAValueStillInTheParameterGridsEditor) {
   Edytuj(2, 0, [&](TFmTRVFormularzKasy* fm) {
     PressKey(fm, VK_F6);

@@ -14,6 +14,7 @@
 #include "devices/Ftrvfmka.h"
 #include "devices/Ftrvwyka.h"
 #include "devices/Utrvster.h"
+#include "documents/Dtrvdok.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
 #include "tests/support/Komunikat.h"
@@ -172,6 +173,38 @@ TEST_F(WykazKas, OkTakesTheParameterStillBeingTyped) {
     EXPECT_EQ(script.boxes[0].Text.rfind("Sprawdzanie co 30 sekund dla 1 urządzenia.", 0), 0u) << script.boxes[0].Text;
     EXPECT_EQ(o->GetModalResult(), mrOk);
     EXPECT_EQ(lista->CfgKontekst->ParamByName("SprawdzanieEksportuAutomatycznego")->GetAsInteger(), 30);
+  });
+}
+
+TEST_F(WykazKas, AReceiptImportSearchesByTheNumberStillBeingTyped) {
+  auto dokument = MakeDataModule<TDmTRVDokument>(nullptr, wykazy.get());
+  lista = MakeDataModule<TDmTRVListaKas>(nullptr, wykazy.get(), static_cast<std::uint8_t>(10), nullptr,
+                                         dokument.get(), nullptr);
+  lista->CfgKontekst->ParamByName("DataParagonu")->SetAsDateTime(EncodeDate(2026, 12, 17));
+  auto okno = Otworz(5);
+  Pokaz(okno.get(), [this](TFmTRVWykazKas* o) {
+    // A fiscal printer marked; the receipt's number typed in its parameter.
+    o->AktywujKontrolke(o->GrDane);
+    o->AktywujWiersz(0, false);
+    ASSERT_EQ(o->TFmTRVWykazElementow::Zaznaczone->GetCount(), 1);
+    o->AktywujKontrolke(o->GrParametry);
+    int wiersz = -1;
+    for (int r = 0; r < o->GrParametry->GetRows(); ++r)
+      if (o->GrParametry->RowToParam(r)->GetName() == "NumerParagonu") wiersz = r;
+    ASSERT_GE(wiersz, 0);
+    o->GrParametry->SetSelRow(wiersz);
+    Application->ProcessMessages();
+    ASSERT_TRUE(o->GrParametry->GetEditorMode());
+    for (int i = 0; i < 5; ++i) PressKey(o, VK_BACK);
+    for (int i = 0; i < 5; ++i) PressKey(o, VK_DELETE);
+    TypeText(o, "77");
+    script.AnswerBox(IDOK);
+    PressKey(o, VK_F2);
+    ASSERT_EQ(script.boxes.size(), 1u);
+    EXPECT_EQ(script.boxes[0].Caption, "Błąd lub zły numer paragonu");
+    EXPECT_EQ(script.boxes[0].Text, "Nie znaleziono paragonu o numerze 77 dnia " +
+                                        std::string(DateToStr(EncodeDate(2026, 12, 17))) + ".");
+    EXPECT_EQ(lista->CfgKontekst->ParamByName("NumerParagonu")->GetAsInteger(), 77);
   });
 }
 

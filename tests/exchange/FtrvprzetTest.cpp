@@ -164,6 +164,27 @@ TEST_F(PrzedWydrukiemEtykiet, ATypedCountOutsideTheBoundsIsCorrectedAndKeepsTheF
   }
 }
 
+TEST_F(PrzedWydrukiemEtykiet, OkAndTheButtonsTakeTheCountStillBeingTyped) {
+  const struct {
+    WORD klawisz;
+    TShiftState shift;
+    int wynik;
+  } przypadki[] = {{VK_F2, {}, 42}, {VK_UP, {ssCtrl}, 43}, {VK_DOWN, {ssCtrl}, 41}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wynik);
+    int indeks = 0, ilosc = 12;
+    EXPECT_TRUE(Zapytaj(indeks, ilosc, true, true, false, [&](TFmTRVPrzedWydrukiemEtykiet* o) {
+      Wpisz(o, "42");
+      PressKey(o, p.klawisz, p.shift);
+      if (p.klawisz != VK_F2) {
+        EXPECT_EQ(Tekst(o->MEdIleSztuk), std::to_string(p.wynik));
+        PressKey(o, VK_F2);
+      }
+    }));
+    EXPECT_EQ(ilosc, p.wynik);
+  }
+}
+
 TEST_F(PrzedWydrukiemEtykiet, EnterConfirmsWhereOnlyTheCountIsAsked) {
   int indeks = 0, ilosc = 3;
   EXPECT_TRUE(Zapytaj(indeks, ilosc, false, true, true, [&](TFmTRVPrzedWydrukiemEtykiet* o) {

@@ -96,6 +96,7 @@ struct Dane {
   std::string kraj = "Polska";
   std::string kod = "A1";
   std::string miasto = "Gdańsk";
+  std::string uwagi;
   Extended ilosc = 5;
 };
 
@@ -201,6 +202,8 @@ public:
       EdMiasto->SetText(dane.miasto);
     } else if (k == EdIlosc) {
       EdIlosc->SetText(IloscNaTekst(0, false, dane.ilosc));
+    } else if (k == MUwagi) {
+      MUwagi->SetText(dane.uwagi);
     } else {
       TFmTRVWDDlgBase::DaneDoKontrolki(k);
     }
@@ -219,6 +222,10 @@ public:
       dane.miasto = EdMiasto->GetText();
     } else if (k == EdIlosc) {
       dane.ilosc = IloscZTekstu(EdIlosc->GetText(), 0, false);
+    } else if (k == MUwagi) {
+      // The memo is taken when the dialog commits, not on leaving it.
+      if (MUwagi->GetText() == "zle") throw ETRVWDError(2405, "uwagi");
+      dane.uwagi = MUwagi->GetText();
     } else {
       TFmTRVWDDlgBase::KontrolkaDoDanych(k);
     }
@@ -788,6 +795,49 @@ TEST_F(FtrvwdbsTest, ASpeedButtonsClickTakesTheValueStillBeingTyped) {
   Click(p);
   EXPECT_EQ(widziane, "Poznań");
   EXPECT_EQ(Aktywna(), okno->EdMiasto);
+}
+
+TEST_F(FtrvwdbsTest, AMenuBarsCommandTakesTheValueStillBeingTypedAndARefusedOneStopsIt) {
+  auto* menu = new TMainMenu(okno.get());
+  auto* plik = new TMenuItem(nullptr);
+  plik->SetCaption("&Plik");
+  menu->GetItems()->Add(plik);
+  auto* drukuj = new TMenuItem(nullptr);
+  drukuj->SetCaption("&Drukuj");
+  plik->Add(drukuj);
+  std::vector<std::string> widziane;
+  drukuj->OnClick = [&](TObject*) { widziane.push_back(dane.uwagi); };
+  auto* bar = new TTRVMenu(okno.get());
+  bar->SetParent(okno.get());
+  bar->SetMenuTemplate(menu);
+  bar->SetTop(300);
+  Pokaz(okno->MUwagi);
+  TypeText(okno.get(), "pilne");
+  // Alt+P opens the menu from the memo, Enter runs its item.
+  Klawisz('P', {ssAlt});
+  ASSERT_EQ(Aktywna(), bar);
+  ASSERT_EQ(bar->GetSubMenuCount(), 1);
+  Klawisz(VK_RETURN);
+  EXPECT_EQ(widziane, std::vector<std::string>{"pilne"});
+  EXPECT_TRUE(TakeExceptions().empty());
+  // The same by the mouse, from the memo holding a refused note: the message,
+  // no command, the focus back in the memo with the note kept.
+  Klawisz(VK_TAB);
+  ASSERT_EQ(Aktywna(), okno->MUwagi);
+  okno->MUwagi->SelectAll();
+  TypeText(okno.get(), "zle");
+  const TRect p = bar->RootItemRect(0);
+  ClickAt(bar, (p.Left + p.Right) / 2, (p.Top + p.Bottom) / 2);
+  ASSERT_EQ(bar->GetSubMenuCount(), 1);
+  TTRVSubMenu* lista = bar->GetSubMenu(0);
+  const TRect r = lista->ItemRect(0);
+  ClickAt(lista, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  EXPECT_EQ(widziane.size(), 1u);
+  EXPECT_NE(KomunikatBledu().find("Błąd wprowadzania"), std::string::npos);
+  EXPECT_EQ(Aktywna(), okno->MUwagi);
+  EXPECT_EQ(okno->MUwagi->GetText(), "pilne");
+  EXPECT_EQ(bar->GetSubMenuCount(), 0);
+  EXPECT_FALSE(okno->WTrakcieZmiany);
 }
 
 // ---------------------------------------------------------------- placement

@@ -131,6 +131,31 @@ TEST_F(FormularzKategorii, AddingMovingAndRemovingParameters) {
             "20:3=4 20:12=30 21:3=4 21:12=26");
 }
 
+TEST_F(FormularzKategorii, TheArrowButtonAndAMoveTakeTheDefaultStillBeingTyped) {
+  EXPECT_TRUE(Edytuj(4, [this](TFmTRVFormularzKategorii* f) {
+    auto* dlugosc = static_cast<TFmTRVParametrZakres*>(f->PanelParametrow->GetParametr(1));
+    auto wpisz = [&](const char* tekst) {
+      f->AktywujKontrolke(dlugosc->MEdWartosc);
+      Application->ProcessMessages();
+      for (int i = 0; i < 4; ++i) PressKey(f, VK_BACK);
+      for (int i = 0; i < 4; ++i) PressKey(f, VK_DELETE);
+      TypeText(f, tekst);
+    };
+    wpisz("40");
+    Click(dlugosc->SbUp);
+    EXPECT_EQ(dlugosc->GetWartosc(), 41);
+    wpisz("60");
+    f->UstawStan();
+    PressKey(f, VK_UP, {ssShift});
+    EXPECT_EQ(Litery(f), "ADługość wkładki: BFason:");
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+  }));
+  EXPECT_EQ(Jedno("select group_concat(ParId || ':' || Kolejnosc || ':' || WartDom, ' ') from (select * from KatParam"
+                  " where KatId = 4 order by Kolejnosc)"),
+            "12:1:60 7:2:1");
+}
+
 TEST_F(FormularzKategorii, WithoutArticlesTheFormIsLowAndKeepsTheFormat) {
   Artykuly(false);
   Edytuj(4, [this](TFmTRVFormularzKategorii* f) {

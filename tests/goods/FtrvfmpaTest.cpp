@@ -129,6 +129,28 @@ TEST_F(FormularzParametru, TheEntryRowAddsValuesAndTheListBarMovesThem) {
             "0:czarny 1:czerwony 3:beżowy");
 }
 
+TEST_F(FormularzParametru, AMoveTakesTheTextStillBeingTyped) {
+  Edytuj(3, [this](TFmTRVFormularzParametru* f) {
+    TMTextGrid* g = f->GrWartosci;
+    f->AktywujKontrolke(g);
+    g->SetSelRow(1);
+    g->SetSelCol(0);
+    Application->ProcessMessages();
+    if (!g->GetEditorMode()) g->SetEditorMode(true);
+    ASSERT_TRUE(g->GetEditorMode());
+    PressKey(g, 'A', TShiftState{ssCtrl});
+    TypeText(g, "kremowy");
+    PressKey(g, VK_UP, {ssShift});
+    EXPECT_EQ(p->GetTekstWartosci(0), "kremowy");
+    EXPECT_EQ(g->GetSelRow(), 0);
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+  });
+  EXPECT_EQ(Jedno("select group_concat(Tekst, ' ') from (select * from ParWartosc where ParId = 3"
+                  " order by KolejnoscListy)"),
+            "kremowy czarny czerwony");
+}
+
 TEST_F(FormularzParametru, TheKindAndTheBoundsDragEachOther) {
   Edytuj(3, [this](TFmTRVFormularzParametru* f) {
     f->CbTyp->SetItemIndex(1);

@@ -365,6 +365,44 @@ TEST_F(KartaTowaruCeny, HeadOfficeRangeHoldsTheTypedMarginAndPrice) {
   });
 }
 
+TEST_F(KartaTowaruCeny, F2SavesTheHeadOfficeRangeStillBeingTyped) {
+  wykazy->KontrolaCentralna->ZarzTowK = true;
+  Ustaw({{0, "1"}});
+  const struct {
+    TMEditor* TFmTRVFormularzTowaru::*pole;
+    const char* tekst;
+    double marza, marzaMin, cenaDet;
+  } przypadki[] = {{&TFmTRVFormularzTowaru::MEdEmpMarza, "35", 0.3, 0.2, 9.1},
+                   {&TFmTRVFormularzTowaru::MEdEmpMarzaMin, "22", 0.25, 0.22, 9.1},
+                   {&TFmTRVFormularzTowaru::MEdEmpCenaSpBrutto, "11", 0.25, 0.2, 8.9431}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    baza->ExecSQL("update Towar set CenaDet = 9.1, Marza = 0.25 where TowId = 10");
+    baza->ExecSQL("delete from Notatki where TowId = 10");
+    baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst) values (10, 11, '" +
+                  ZakodujKCCenySp(3, false, false, 0, 0.2, 0.3, 0.25) + "')");
+    EXPECT_TRUE(Edytuj([&](TFmTRVFormularzTowaru* f) {
+      TMEditor* e = f->*p.pole;
+      f->AktywujKontrolke(e);
+      Application->ProcessMessages();
+      for (int i = 0; i < 10; ++i) PressKey(f, VK_BACK);
+      for (int i = 0; i < 10; ++i) PressKey(f, VK_DELETE);
+      TypeText(f, p.tekst);
+      script.AnswerBox(IDYES);
+      PressKey(f, VK_F2);
+      Application->ProcessMessages();
+    }));
+    auto zapisany = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+    zapisany->Wczytaj(10);
+    bool narzucone = false, czescT = false, czescNieT = false;
+    Extended mMin = 0, mMax = 0, marza = 0;
+    ASSERT_TRUE(zapisany->GetKCCenySp(narzucone, mMin, mMax, czescT, marza, czescNieT));
+    EXPECT_NEAR(D(zapisany->GetMarza()), p.marza, 1e-4);
+    EXPECT_NEAR(D(mMin), p.marzaMin, 1e-9);
+    EXPECT_NEAR(D(zapisany->GetCenaDet()), p.cenaDet, 1e-4);
+  }
+}
+
 TEST_F(KartaTowaruCeny, HeadOfficeRecordDecidesWhatMayBeTyped) {
   wykazy->KontrolaCentralna->ZarzTowK = true;
   struct Przypadek {

@@ -159,6 +159,26 @@ TEST_F(KartaPolecenia, ACodesOnlyUserDeletesOnlyCodesAddedSinceOpening) {
   });
 }
 
+TEST_F(KartaPolecenia, F2SavesTheExtraCodesNameStillBeingTyped) {
+  baza->ExecSQL(
+      "insert into KodDod (TowId, Kod, Skrot, Kolejnosc, PoziomCen, PrefPLU, IleWKodzie) values"
+      " (10, '5900001000021', 'Sok 6 szt.', 1, 1, 0, 6)");
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    f->PgCtrl->SetActivePage(f->TsDodKody);
+    TMCustomGrid* g = f->GrDodKody;
+    f->AktywujKontrolke(g);
+    g->SetSelRow(0);
+    g->SetSelCol(1);
+    Application->ProcessMessages();
+    if (!g->GetEditorMode()) g->SetEditorMode(true);
+    ASSERT_TRUE(g->GetEditorMode());
+    PressKey(g, 'A', TShiftState{ssCtrl});
+    TypeText(g, "Sok zgrzewka");
+    Zapisz(f, script);
+  });
+  EXPECT_EQ(Tekst("select Skrot from KodDod where TowId = 10"), "Sok zgrzewka");
+}
+
 TEST_F(KartaPolecenia, AnEditorDeletesAStoredCode) {
   baza->ExecSQL(
       "insert into KodDod (TowId, Kod, Skrot, Kolejnosc, PoziomCen, PrefPLU, IleWKodzie) values"
@@ -332,6 +352,79 @@ TEST_F(KartaPolecenia, TheLabelCarriesThePriceStillBeingTyped) {
   auto* migawka = dynamic_cast<TTRVTowarDlaEtykiety*>(static_cast<TObject*>(sklep->DSKolejka->GetData()));
   ASSERT_NE(migawka, nullptr);
   EXPECT_NEAR(static_cast<double>(migawka->CenaDet), 12.34, 1e-9);
+}
+
+TEST_F(KartaPolecenia, TheSystemLabelCarriesTheNameAndPriceStillBeingTyped) {
+  wykazy->Etykiety = new TTRVEtykiety(wykazy.get());
+  TDmTRVDrukarkaEtykiet* sklep = wykazy->Etykiety->DodajDrukarke();
+  sklep->Nazwa = "Drukarka sklepowa";
+  sklep->Sterownik = "Etyk_Sklep";
+  sklep->Buforowanie = 1000;
+  wykazy->Etykiety->EtykietaNaZadanie2->Sterownik = "Etyk_Sklep";
+  Ustaw({{96, "1"}});
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    f->AktywujKontrolke(f->EdNazwa);
+    Application->ProcessMessages();
+    f->EdNazwa->SelectAll();
+    TypeText(f, "Sok jabłkowy 2 l");
+    PressKey(f, VK_F3, {ssCtrl});
+    Application->ProcessMessages();
+    f->AktywujKontrolke(f->MEdCenaDet);
+    Application->ProcessMessages();
+    for (int i = 0; i < 10; ++i) PressKey(f, VK_BACK);
+    for (int i = 0; i < 10; ++i) PressKey(f, VK_DELETE);
+    TypeText(f, "12,34");
+    PressKey(f, VK_F3, {ssCtrl});
+    Application->ProcessMessages();
+  });
+  // Each queued label holds the item as it was at its key.
+  std::vector<TTRVTowarDlaEtykiety*> migawki;
+  for (sklep->DSKolejka->First(); !sklep->DSKolejka->GetEof(); sklep->DSKolejka->Next())
+    migawki.push_back(dynamic_cast<TTRVTowarDlaEtykiety*>(static_cast<TObject*>(sklep->DSKolejka->GetData())));
+  ASSERT_EQ(migawki.size(), 2u);
+  ASSERT_NE(migawki[0], nullptr);
+  ASSERT_NE(migawki[1], nullptr);
+  EXPECT_EQ(std::string(migawki[0]->Nazwa), "Sok jabłkowy 2 l");
+  EXPECT_NEAR(static_cast<double>(migawki[0]->CenaDet), 10, 1e-9);
+  EXPECT_EQ(std::string(migawki[1]->Nazwa), "Sok jabłkowy 2 l");
+  EXPECT_NEAR(static_cast<double>(migawki[1]->CenaDet), 12.34, 1e-9);
+}
+
+TEST_F(KartaPolecenia, CtrlF5CountsTheMarginsFromThePurchasePriceStillBeingTyped) {
+  struct Marzowniki {
+    TTRVFabrykaMarzownikow poprzednie = UstawFabrykeMarzownikow({});
+    ~Marzowniki() { UstawFabrykeMarzownikow(poprzednie); }
+  } marzowniki;
+  ZainstalujMarzownikiTowarow();
+  baza->ExecSQL("update Asort set Marza = 0.25, OpcjaMarzy = 1 where AsId = 3");
+  // The retail price the assortment's margin gives on a purchase price, once
+  // accepted by Enter (wpisz false: the price stays as stored).
+  auto cena = [&](bool enter, bool wpisz) {
+    Extended wynik = 0;
+    Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+      f->PgCtrl->SetActivePage(f->TsCeny);
+      f->AktywujKontrolke(f->MEdCenaEw);
+      Application->ProcessMessages();
+      if (wpisz) {
+        for (int i = 0; i < 10; ++i) PressKey(f, VK_BACK);
+        for (int i = 0; i < 10; ++i) PressKey(f, VK_DELETE);
+        TypeText(f, "8,40");
+        if (enter) PressKey(f, VK_RETURN);
+        f->AktywujKontrolke(f->MEdCenaEw);
+        Application->ProcessMessages();
+      }
+      PressKey(f, VK_F5, {ssCtrl});
+      Application->ProcessMessages();
+      wynik = f->GetTowar()->GetCenaDet();
+      EXPECT_NEAR(static_cast<double>(f->GetTowar()->GetCenaEw()), wpisz ? 8.4 : 7, 1e-9);
+      f->SetModalResult(mrCancel);
+    });
+    return static_cast<double>(wynik);
+  };
+  const double zPrzyjetej = cena(true, true);
+  ASSERT_NE(zPrzyjetej, cena(false, false));
+  EXPECT_NEAR(cena(false, true), zPrzyjetej, 1e-9);
+  EXPECT_TRUE(TakeExceptions().empty());
 }
 
 TEST_F(KartaPolecenia, ASavedItemRequestsThePriceChangeLabelOnlyWhenItsRetailPriceChanged) {

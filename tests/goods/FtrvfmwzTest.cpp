@@ -561,6 +561,37 @@ TEST_F(FormularzWzorca, TheLineBarDeletesAndMovesLines) {
   });
 }
 
+TEST_F(FormularzWzorca, AMoveAndF2TakeTheQuantityStillBeingTyped) {
+  Linie({{10, -1}, {11, 2}, {12, 3}});
+  EXPECT_TRUE(Edytuj([this](TFmTRVFormularzWzorca* f) {
+    TMTextGrid* g = NaWierszu(f, 1);
+    g->SetSelCol(f->IndeksKolumny("Przychod"));
+    Application->ProcessMessages();
+    if (!g->GetEditorMode()) g->SetEditorMode(true);
+    ASSERT_TRUE(g->GetEditorMode());
+    PressKey(g, 'A', TShiftState{ssCtrl});
+    TypeText(g, "7");
+    PrzesunWDol(g);
+    EXPECT_EQ(wz->GetTowId(2), 11);
+    EXPECT_EQ(wz->GetIlosc(2), 7);
+    g->SetSelRow(0);
+    g->SetSelCol(f->IndeksKolumny("Rozchod"));
+    Application->ProcessMessages();
+    if (!g->GetEditorMode()) g->SetEditorMode(true);
+    ASSERT_TRUE(g->GetEditorMode());
+    PressKey(g, 'A', TShiftState{ssCtrl});
+    TypeText(g, "4");
+    // The save, then its question about the unequal sums.
+    script.AnswerBox(IDYES);
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+  }));
+  EXPECT_EQ(Jedno("select group_concat(TowId || ':' || cast(IloscPlus as integer), ' ') from (select * from PozWz"
+                  " where WzId = " + std::to_string(wz->GetId()) + " order by Kolejnosc)"),
+            "10:-4 12:3 11:7");
+  EXPECT_TRUE(TakeExceptions().empty());
+}
+
 TEST_F(FormularzWzorca, WithoutRight24ThePatternIsReadOnly) {
   WzorzecMakiNaDrozdze();
   UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return false; });

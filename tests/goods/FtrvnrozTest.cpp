@@ -175,6 +175,27 @@ TEST_F(NoweRozmiary, SizesOfTheModelsCategoryAreNamedMarkedAndSaved) {
   EXPECT_EQ(Jedno("select Wartosc from TowWartosc where ParId = 8 order by TowId"), "2;2;2");
 }
 
+TEST_F(NoweRozmiary, OkTakesTheCodeStillBeingTyped) {
+  a->Wczytaj(1);
+  Strona1("");
+  Strona2([](TFmTRVNoweRozmiary2* s) {
+    Przycisk(s, "Wszystkie");
+    TMCustomGrid* g = s->GrRozmiary;
+    g->SetFocus();
+    g->SetSelRow(2);
+    g->SetSelCol(1);
+    Application->ProcessMessages();
+    if (!g->GetEditorMode()) g->SetEditorMode(true);
+    ASSERT_TRUE(g->GetEditorMode());
+    PressKey(g, 'A', TShiftState{ssCtrl});
+    TypeText(g, "20009");
+    PressKey(s, VK_F2);
+    Application->ProcessMessages();
+  });
+  EXPECT_EQ(DodajRozmiaryArtykulu(a.get()), 3);
+  EXPECT_EQ(Jedno("select Kod from Towar where TowId > 2 order by TowId"), "20001;20002;20009");
+}
+
 TEST_F(NoweRozmiary, TheFragmentAndALongArticleNameShapeTheNames) {
   struct Przypadek {
     std::string artykul, fragment;

@@ -286,6 +286,25 @@ TEST_F(EdytorZestawuGastro, InsertTakesTheQuantityStillBeingTyped) {
   });
 }
 
+TEST_F(EdytorZestawuGastro, AMoveAndOkTakeTheQuantityStillBeingTyped) {
+  EXPECT_EQ(Edytuj(true,
+                   [&](Okno* o) {
+                     Wpisz(o, 0, 2, "2,5", false);
+                     PressKey(o, VK_DOWN, {ssShift});
+                     EXPECT_EQ(lista->GetSkladnik(1)->GetNazwa(), "Zupa dnia");
+                     EXPECT_DOUBLE_EQ(lista->GetSkladnik(1)->GetIlosc(), 2.5);
+                     Wpisz(o, 2, 2, "0,75", false);
+                     script.AnswerBox(IDYES);
+                     PressKey(o, VK_F2);
+                   }),
+            mrOk);
+  ASSERT_EQ(lista->GetIloscSkladnikow(), 3);
+  EXPECT_EQ(lista->GetSkladnik(1)->GetNazwa(), "Zupa dnia");
+  EXPECT_DOUBLE_EQ(lista->GetSkladnik(1)->GetIlosc(), 2.5);
+  EXPECT_EQ(lista->GetSkladnik(2)->GetNazwa(), "Kompot");
+  EXPECT_DOUBLE_EQ(lista->GetSkladnik(2)->GetIlosc(), 0.75);
+}
+
 TEST_F(EdytorZestawuGastro, ANameKeepsItsFirstSixtyCharacters) {
   const std::string nazwa = "  Zupa krem z pieczonej dyni z prażonymi pestkami i grzankami ziołowymi żółtą";
   Edytuj(true, [&](Okno* o) { Wpisz(o, 1, 1, nazwa); });

@@ -406,6 +406,32 @@ TEST_F(FormularzHarmonogramu, TheHourEditorShowsTwoDigitsAndTheArrowsStopAtTheEn
   EXPECT_EQ(f->GetActiveControl(), f->MEdDoMin);
 }
 
+TEST_F(FormularzHarmonogramu, TheHourAndMinuteArrowsCountFromWhatIsTyped) {
+  auto w = Element(-1, 1);
+  w->SetWaznyOd(Moment(2, 9, 0));
+  w->SetWaznyDo(Moment(20, 12, 30));
+  auto f = Formularz(w.get());
+  const struct {
+    TMEditor* edytor;
+    const char* tekst;
+    WORD klawisz;
+    bool poczatek;
+    TDateTime wynik;
+  } przypadki[] = {{f->MEdOdGodz, "7", VK_UP, true, Moment(2, 8, 0)},
+                   {f->MEdDoMin, "40", VK_DOWN, false, Moment(20, 12, 39)}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    f->AktywujKontrolke(p.edytor);
+    Application->ProcessMessages();
+    for (int i = 0; i < 3; ++i) PressKey(f.get(), VK_BACK);
+    for (int i = 0; i < 3; ++i) PressKey(f.get(), VK_DELETE);
+    TypeText(f.get(), p.tekst);
+    PressKey(f.get(), p.klawisz, {ssCtrl});
+    EXPECT_EQ(p.poczatek ? w->GetWaznyOd() : w->GetWaznyDo(), p.wynik);
+  }
+  EXPECT_TRUE(TakeExceptions().empty());
+}
+
 TEST_F(FormularzHarmonogramu, AStartMovedInTheLastMinuteOfADayLandsOnTheNextDay) {
   UstawZegar(23, 59, 40);
   auto w = Element(-1, 1);

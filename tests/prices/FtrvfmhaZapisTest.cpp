@@ -147,6 +147,45 @@ TEST_F(ZapisHarmonogramu, OkAndApplySaveTheHourStillBeingTyped) {
   }
 }
 
+TEST_F(ZapisHarmonogramu, OkAndApplySaveTheSalesPeriodsHourStillBeingTyped) {
+  Polacz();
+  const struct {
+    const char* przycisk;
+    bool koniec;
+    const char* godzina;
+  } przypadki[] = {{"OK", true, "18"}, {"Zastosuj", false, "14"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.przycisk);
+    baza->ExecSQL("delete from HarmCeny");
+    baza->ExecSQL("delete from HarmWpis");
+    script.boxes.clear();
+    auto f = NowaPromocja(true, true, Moment(1, 9, 0), Moment(3, 12, 0));
+    f->KolejnoscTowarow->Dodaj(120, -1);
+    f->GetWpisZakupu()->DodajTowar(120, -1);
+    f->GetWpisSprzedazy()->DodajTowar(120, -1);
+    f->OdswiezKontrolki();
+    // The sales period of its own, then its hour typed and left unaccepted.
+    Click(f->CbOkresCenSp);
+    ASSERT_FALSE(f->CbOkresCenSp->GetChecked());
+    f->AktywujKontrolke(p.koniec ? f->MEdDoGodzSp : f->MEdOdGodzSp);
+    Application->ProcessMessages();
+    for (int i = 0; i < 3; ++i) PressKey(f.get(), VK_BACK);
+    for (int i = 0; i < 3; ++i) PressKey(f.get(), VK_DELETE);
+    TypeText(f.get(), p.godzina);
+    script.AnswerBox(IDYES);
+    f->StatBar->FindButton(p.przycisk)->DoClick();
+    TDmTRVHarmWpis* w = f->GetWpisSprzedazy();
+    EXPECT_EQ(HourOf(p.koniec ? w->GetWaznyDo() : w->GetWaznyOd()), std::stoi(p.godzina));
+    // The purchase period keeps its own hours.
+    EXPECT_EQ(HourOf(f->GetWpisZakupu()->GetWaznyOd()), 9);
+    EXPECT_EQ(HourOf(f->GetWpisZakupu()->GetWaznyDo()), 12);
+    // The sales entry as written.
+    const std::string zapisany = Wartosc(std::string("select ") + (p.koniec ? "WaznyDo" : "WaznyOd") +
+                                         " from HarmWpis where HarmId = " + std::to_string(w->GetId()));
+    EXPECT_EQ(HourOf(TDateTime(std::stod(zapisany))), std::stoi(p.godzina)) << zapisany;
+  }
+}
+
 TEST_F(ZapisHarmonogramu, AnEmptyNameIsAskedAboutAndNoFocusesTheName) {
   Polacz();
   ParaHarmonogramu(*baza, "Promocja majowa");

@@ -399,6 +399,35 @@ TEST_F(StalyKlient, TheDiscountAsTyped) {
   script.VerifyAllUsed();
 }
 
+TEST_F(StalyKlient, F2SavesTheFieldStillBeingTyped) {
+  const struct {
+    const char* pole;
+    const char* tekst;
+    const char* sql;
+    const char* wynik;
+  } przypadki[] = {{"MEdRabatOdbiorcy", "7,5", "select RabatOdb from Kontrahent where KontrId = 25", "0.075"},
+                   {"EdMiasto", "Gniezno", "select Miasto from Kontrahent where KontrId = 25", "Gniezno"},
+                   {"EdWiek", "37", "select Tekst from KontrOpis where KontrId = 25 and Znaczenie = 5", "37"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.pole);
+    auto k = Klient(25);
+    EXPECT_TRUE(Edytuj(k.get(), [&](TFmTRVFormularzStalegoKlienta* f) {
+      f->EdKodKarty->SetText("3131");
+      f->ZmianaKontrolki(f->EdKodKarty);
+      auto* c = dynamic_cast<TWinControl*>(f->FindComponent(p.pole));
+      ASSERT_NE(c, nullptr);
+      f->AktywujKontrolke(c);
+      Application->ProcessMessages();
+      if (auto* e = dynamic_cast<TCustomEdit*>(c)) e->SelectAll();
+      TypeText(f, p.tekst);
+      script.AnswerBox(IDYES);
+      PressKey(f, VK_F2);
+    }));
+    EXPECT_EQ(Wiersz(p.sql), p.wynik);
+  }
+  script.VerifyAllUsed();
+}
+
 TEST_F(StalyKlient, TheReaderPutsItsCodeIntoTheCardField) {
   std::vector<std::string> kody = {" 5901234123457 "};
   bool awaria = false;

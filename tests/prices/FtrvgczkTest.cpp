@@ -132,6 +132,23 @@ TEST_F(CenaZakupuGrupowo, DiscountAndMarkUpInBothForms) {
   }
 }
 
+TEST_F(CenaZakupuGrupowo, OkTakesTheDiscountStillBeingTyped) {
+  towary.Add(120);
+  EXPECT_TRUE(Uruchom([&](Kreator* k) {
+    for (int i = 0; i < 3; ++i) PressKey(k, VK_UP);
+    PressKey(k, VK_RETURN);
+    ASSERT_EQ(k->GetActiveControl(), k->MEdRabat);
+    Pisz(k, "10");
+    WORD klawisz = 0;
+    TShiftState shift;
+    ShortCutToKey(k->StatBar->FindButton("OK")->GetShortCut(), klawisz, shift);
+    ASSERT_NE(klawisz, VK_RETURN);
+    PressKey(k, klawisz, shift);
+  }));
+  EXPECT_NEAR(Cena(120), 11.106, 1e-9);
+  EXPECT_EQ(Odczytaj("Rabat"), "0.1");
+}
+
 // A goods item the buffer missed at its refresh (an older change time) is
 // priced from its purchase price in the database, not from 0.
 TEST_F(CenaZakupuGrupowo, GoodsTheBufferLacksArePricedFromTheDatabase) {

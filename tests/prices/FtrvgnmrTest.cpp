@@ -190,6 +190,23 @@ TEST_F(NarzucanieMarzy, OptionsAreKeptAfterOk) {
   }));
 }
 
+// OK's summary and the options kept hold the margin still being typed.
+TEST_F(NarzucanieMarzy, OkTakesTheMarginStillBeingTyped) {
+  EXPECT_TRUE(Otworz([this](TFmTRVGrupoweNarzucanieMarzy* d) {
+    Click(d->CbWpisacMarze);
+    d->AktywujKontrolke(d->MEdNowaMarza);
+    for (int i = 0; i < 8; ++i) PressKey(d, VK_BACK);
+    for (int i = 0; i < 8; ++i) PressKey(d, VK_DELETE);
+    TypeText(d, "25");
+    Zatwierdz(d);
+  }));
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_NE(script.boxes[0].Text.find("- wpisać domyślną marżę 25 %"), std::string::npos) << script.boxes[0].Text;
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKeyReadOnly(Klucz()));
+  EXPECT_EQ(r.ReadFloat("Marza"), 0.25);
+}
+
 // A wrong service password keeps the dialog open and writes no options.
 TEST_F(NarzucanieMarzy, AWrongPasswordKeepsTheDialogOpen) {
   EXPECT_FALSE(Otworz([this](TFmTRVGrupoweNarzucanieMarzy* d) {
