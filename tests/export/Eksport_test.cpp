@@ -1335,6 +1335,56 @@ TEST_F(PunktyBraska, ALostTemporaryFileIsToldWithTheSettledDocumentsAndTheirSumA
   EXPECT_TRUE(Teksty().empty()) << "asked no more";
 }
 
+// Killed after two settlements with its temporary file gone: a file standing
+// under the name is the run's only when the temporary file became it (a kill
+// after the rename); any other file there is not taken for it, the settled
+// documents are told as without a bank file and that file stays as it is.
+TEST_F(PunktyBraska, WithTheTemporaryFileGoneOnlyTheFileItBecameIsTakenForTheRunsOwn) {
+  for (bool swoj : {false, true}) {
+    SCOPED_TRACE(swoj);
+    Nowy();
+    const std::string plik = wymiana + "/przelewy.pli";
+    delete okno;
+    okno = nullptr;
+    const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+    const int stan = UruchomDziecko("PunktyBraska.RunInAChildProcess",
+                                    {TPunktPrzebiegu::Zapis, 3, false, dbPath, wymiana, archiwum}, dziennik);
+    ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+    const auto pliki = PlikiWymiany();
+    ASSERT_EQ(pliki.size(), 1u);
+    ASSERT_NE(pliki[0].find(".tmp"), std::string::npos) << pliki[0];
+    const std::string tymczasowa = wymiana + "/" + pliki[0];
+    if (swoj) {
+      // The run's own file took its name just before the kill.
+      const std::string dlugosc = NaWlasnymPolaczeniu(
+          [](TTRVBazaDanych& b) { return trvtest::Wartosc(b, "select DlugoscEksportu from EksportPrzebieg"); });
+      fs::resize_file(tymczasowa, std::stoull(dlugosc));
+      fs::rename(tymczasowa, plik);
+    } else {
+      fs::remove(tymczasowa);
+      WriteFile(plik, "plik innego eksportu\r\n");
+    }
+    const std::string przed = ReadFile(plik);
+    Start({swoj ? IDYES : IDNO});
+    EXPECT_EQ(ReadFile(plik), przed) << "the file under the name stays as it is";
+    EXPECT_EQ(Rozliczone(), (std::set<int>{10, 11}));
+    if (swoj) {
+      ASSERT_EQ(Teksty().size(), 1u);
+      EXPECT_NE(Teksty()[0].find("\r\nCzy dokończyć plik teraz?"), std::string::npos) << Teksty()[0];
+      EXPECT_EQ(Ile("EksportPrzebieg"), 0) << "the finished file only loses its record";
+      continue;
+    }
+    ASSERT_EQ(Teksty().size(), 1u);
+    EXPECT_NE(Teksty()[0].find(" nie został zakończony, a jego plik tymczasowy zniknął z dysku.\r\n"
+                               "Rozliczone dokumenty bez pliku banku: 2, na kwotę 150,00; ich przelewy nie trafiły"
+                               " do pliku " + plik + ".\r\nPlik " + plik + ", który jest pod tą nazwą, nie pochodzi"
+                               " z tego eksportu; pozostaje bez zmian.\r\nDokumenty: FA/1, FA/2."),
+              std::string::npos)
+        << Teksty()[0];
+    EXPECT_EQ(Ile("EksportPrzebieg"), 1) << "No keeps the record";
+  }
+}
+
 TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesTheFileAndItsCopy) {
   const auto wzorzec = Wzorzec(false);
   // Killed while the third transfer is written, two documents settled.
