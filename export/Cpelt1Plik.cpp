@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -101,11 +103,20 @@ AnsiString ArchiwumTymczasowe(const AnsiString& sciezkaArchiwum) {
 
 }  // namespace
 
-void NadajNazwePliku(const AnsiString& sciezka) {
+void NadajNazwePliku(const AnsiString& sciezka, bool zachowaj) {
   const auto plik = Tymczasowy(sciezka);
   if (!plik) throw Exception("Nie można zapisać pliku " + sciezka + ".");
   try {
-    plik->Commit();
+    try {
+      plik->Commit(!zachowaj);
+    } catch (const EMFileError& e) {
+      // The run kept the earlier file aside when it opened its files: a
+      // file under the name now was written meanwhile by another program,
+      // and stays beside this one.
+      if (!zachowaj || e.GetErrno() != EEXIST) throw;
+      ZachowajPlik(sciezka);
+      plik->Commit(false);
+    }
   } catch (const std::exception&) {
     throw Exception("Nie można zapisać pliku " + sciezka + "\nPrzelewy pozostały w pliku " + plik->GetPath() + ".");
   }
@@ -124,7 +135,7 @@ void ZapiszNaDysk(const AnsiString& sciezka) { Synchronizuj(sciezka, O_RDONLY); 
 
 void ZapiszKatalogNaDysk(const AnsiString& katalog) { Synchronizuj(katalog, O_RDONLY | O_DIRECTORY); }
 
-void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany) {
+void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany, bool zachowaj) {
   if (sciezka.empty()) return;
   std::error_code blad;
   const bool wTymczasowym = !ArchiwumTymczasowe(sciezkaArchiwum).empty();
@@ -133,7 +144,7 @@ void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArc
       NadajNazwePliku(sciezkaArchiwum);
     else if (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad))
       ZapiszNaDysk(sciezkaArchiwum);
-    NadajNazwePliku(sciezka);
+    NadajNazwePliku(sciezka, zachowaj);
     return;
   }
   UsunPlikTymczasowy(sciezka);
@@ -170,7 +181,7 @@ bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& s
     Przytnij(sciezkaArchiwum, czesc.DlugoscArchiwum);
     ZapiszNaDysk(sciezkaArchiwum);
   }
-  NadajNazwePliku(sciezka);
+  NadajNazwePliku(sciezka, true);
   return true;
 }
 
@@ -216,7 +227,7 @@ AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiStr
   if (!sciezkaArchiwum.empty()) tekst += "\r\nKopia archiwalna: " + sciezkaArchiwum + ".";
   tekst += "\r\nRozliczono dokumenty: " +
            ListaNumerow(rozliczone, sciezka, "Dokumenty rozliczone przelewami z pliku " + sciezka + ":");
-  return tekst;
+  return tekst + ZdanieOZachowanych(sciezka);
 }
 
 AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone, const AnsiString& sciezka) {
@@ -254,54 +265,103 @@ AnsiString KomunikatBleduOtwarcia(const AnsiString& sciezka, const std::exceptio
   return "Błąd otwarcia pliku " + sciezka + ".\n" + przyczyna;
 }
 
-AnsiString NazwaPoprzedniego(const AnsiString& sciezka) { return sciezka + ".poprzedni"; }
+namespace {
 
-bool OdsunPoprzedniPlik(const AnsiString& sciezka) {
-  std::error_code blad;
-  if (sciezka.empty() || !fs::is_regular_file(fs::symlink_status(std::string(sciezka), blad))) return false;
-  fs::rename(std::string(sciezka), std::string(NazwaPoprzedniego(sciezka)), blad);
-  if (blad) throw Exception("Nie można przenieść wcześniejszego pliku " + sciezka + " do " + NazwaPoprzedniego(sciezka) + ".");
-  return true;
-}
+// The files kept aside from each name since its run opened its files.
+std::mutex zachowaneBrama;
+std::map<std::string, std::vector<AnsiString>> zachowane;
 
-AnsiString OdsunPozniejszyPlik(const AnsiString& sciezka) {
-  std::error_code blad;
-  if (sciezka.empty() || !fs::is_regular_file(fs::symlink_status(std::string(sciezka), blad))) return "";
-  const AnsiString datowana = sciezka + "." + FormatDateTime("yyyymmdd_hhnnss", Now());
+// Moves a plain file at sciezka to sciezka + "." + czas (yyyymmdd_hhnnss,
+// then "_2", "_3" ... when taken), never over a file there.
+AnsiString PrzeniesPodDatowanaNazwe(const AnsiString& sciezka, const std::string& czas, const AnsiString& blad) {
+  const AnsiString datowana = sciezka + "." + czas;
   for (int n = 1; n < 1000; ++n) {
     const AnsiString cel = n == 1 ? datowana : datowana + "_" + IntToStr(n);
-    // Never over a file of that name.
     if (::renameat2(AT_FDCWD, std::string(sciezka).c_str(), AT_FDCWD, std::string(cel).c_str(),
                     RENAME_NOREPLACE) == 0)
       return cel;
     if (errno != EEXIST) break;
   }
-  throw Exception("Nie można przenieść pliku " + sciezka + ", który nie pochodzi z tego eksportu.");
+  throw Exception(blad);
 }
 
-void UsunPoprzedniPlik(const AnsiString& sciezka) {
+bool ZwyklyPlik(const AnsiString& sciezka) {
   std::error_code blad;
-  const std::string poprzedni = NazwaPoprzedniego(sciezka);
-  if (fs::is_regular_file(fs::symlink_status(poprzedni, blad))) fs::remove(poprzedni, blad);
+  return !sciezka.empty() && fs::is_regular_file(fs::symlink_status(std::string(sciezka), blad));
 }
 
-namespace {
-AnsiString ZOdsunietym(AnsiString tekst, const AnsiString& sciezka, bool odsuniety) {
-  if (odsuniety)
-    tekst += "\r\nWcześniejszy plik o tej nazwie przeniesiono do " + NazwaPoprzedniego(sciezka) +
-             "; nie pochodzi z tego eksportu.";
+// When the file at sciezka was last written, in local time.
+std::string CzasZapisu(const AnsiString& sciezka) {
+  struct stat st {};
+  std::time_t t = std::time(nullptr);
+  if (::lstat(std::string(sciezka).c_str(), &st) == 0) t = st.st_mtime;
+  std::tm tm {};
+  ::localtime_r(&t, &tm);
+  char tekst[32];
+  std::strftime(tekst, sizeof tekst, "%Y%m%d_%H%M%S", &tm);
   return tekst;
 }
-}  // namespace
 
-AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool odsuniety) {
-  return ZOdsunietym("Eksport nie został zakończony, plik eksportu " + sciezka + " nie został zapisany.", sciezka,
-                     odsuniety);
+void Zachowano(const AnsiString& sciezka, const AnsiString& cel) {
+  std::lock_guard<std::mutex> brama(zachowaneBrama);
+  zachowane[sciezka].push_back(cel);
 }
 
-AnsiString KomunikatBezPrzelewow(const AnsiString& sciezka, bool odsuniety) {
-  return ZOdsunietym("Nie wyeksportowano żadnego przelewu, plik eksportu " + sciezka + " nie został zapisany.",
-                     sciezka, odsuniety);
+}  // namespace
+
+AnsiString ZachowajPlik(const AnsiString& sciezka) {
+  if (!ZwyklyPlik(sciezka)) return "";
+  const AnsiString cel = PrzeniesPodDatowanaNazwe(sciezka, CzasZapisu(sciezka),
+                                                  "Nie można zachować wcześniejszego pliku " + sciezka +
+                                                      " pod inną nazwą; plik eksportu nie został zapisany.");
+  Zachowano(sciezka, cel);
+  return cel;
+}
+
+bool OdsunPoprzedniPlik(const AnsiString& sciezka) {
+  {
+    std::lock_guard<std::mutex> brama(zachowaneBrama);
+    zachowane.erase(sciezka);
+  }
+  return !ZachowajPlik(sciezka).empty();
+}
+
+std::vector<AnsiString> ZachowanePliki(const AnsiString& sciezka) {
+  std::lock_guard<std::mutex> brama(zachowaneBrama);
+  const auto it = zachowane.find(sciezka);
+  return it == zachowane.end() ? std::vector<AnsiString>{} : it->second;
+}
+
+AnsiString OdsunPozniejszyPlik(const AnsiString& sciezka) {
+  if (!ZwyklyPlik(sciezka)) return "";
+  return PrzeniesPodDatowanaNazwe(sciezka, std::string(FormatDateTime("yyyymmdd_hhnnss", Now())),
+                                  "Nie można przenieść pliku " + sciezka + ", który nie pochodzi z tego eksportu.");
+}
+
+AnsiString ZdanieOZachowanych(const AnsiString& sciezka) {
+  AnsiString tekst;
+  for (const AnsiString& cel : ZachowanePliki(sciezka))
+    tekst += "\r\nWcześniejszy plik " + sciezka + " zachowano pod nazwą " + cel + "; nie pochodzi z tego eksportu.";
+  return tekst;
+}
+
+AnsiString KomunikatZakonczenia(const AnsiString& sciezka) {
+  return "Eksport zobowiązań zakończono" + ZdanieOZachowanych(sciezka);
+}
+
+AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool) {
+  return "Eksport nie został zakończony, plik eksportu " + sciezka + " nie został zapisany." +
+         ZdanieOZachowanych(sciezka);
+}
+
+AnsiString KomunikatBezPrzelewow(const AnsiString& sciezka, bool) {
+  return "Nie wyeksportowano żadnego przelewu, plik eksportu " + sciezka + " nie został zapisany." +
+         ZdanieOZachowanych(sciezka);
+}
+
+bool ZgodaNaNazwe(const AnsiString& sciezka) {
+  return !FileExists(sciezka) ||
+         Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) == IDOK;
 }
 
 TPlikiEksportu::TPlikiEksportu() = default;
@@ -356,9 +416,7 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
       sciezka += rozszerzenie;
     otwierany = sciezka;
     // The question is about the file that will be written.
-    if (FileExists(sciezka) &&
-        Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
-      return false;
+    if (!ZgodaNaNazwe(sciezka)) return false;
     pliki.Sciezka = sciezka;
     // Written under a temporary name until the run ends well.
     pliki.Eksport = UtworzPlikTymczasowy(sciezka);

@@ -346,9 +346,7 @@ void TFPeltBase::Eksport() {
       CleanUpAndRethrow([&] {
         ZamknijPlikEksportu();
         ZakonczPlikiEksportu(false);
-        if (odsuniety && zapisanoCzesc_)
-          UsunPoprzedniPlik(SciezkaPlikuEksportu);
-        else if (odsuniety)
+        if (odsuniety && !zapisanoCzesc_)
           Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
         ZapiszKonfiguracjeEksportu();
       });
@@ -367,12 +365,10 @@ void TFPeltBase::Eksport() {
       } catch (...) {
         CleanUpAndRethrow([this] { ZapiszKonfiguracjeEksportu(); });
       }
-      if (odsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
-      Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
+      Application->MessageBox(KomunikatZakonczenia(SciezkaPlikuEksportu), "UWAGA", MB_OK);
     } else {
       ZakonczPlikiEksportu(false);
       if (zapisywany && zapisanoCzesc_) {
-        if (odsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
         Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, pliki.SciezkaArchiwum,
                                                              Przebieg.Czesc(), Rozliczone),
                                 "Uwaga", MB_OK | MB_ICONWARNING);
@@ -455,9 +451,7 @@ bool TFPeltBase::OtworzPlikEksportu() {
         sciezka += rozszerzenie;
     }
     // The question is about the file that will be written.
-    if (FileExists(sciezka) &&
-        Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
-      return false;
+    if (!ZgodaNaNazwe(sciezka)) return false;
     SciezkaPlikuEksportu = sciezka;
     otwierany = sciezka;
     EdPlikEksportu->SetText(NazwaPliku(sciezka));

@@ -253,7 +253,6 @@ void TFPeltBase::Eksport() {
       CleanUpAndRethrow([this] {
         ZamknijPliki();
         if (Przebieg.Zakoncz(false)) {
-          if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
           ZapiszListePrzelewow(false);
         } else if (PoprzedniOdsuniety) {
           Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);

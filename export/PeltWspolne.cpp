@@ -461,13 +461,11 @@ void ZakonczPrzebiegEksportu(TPrzebiegEksportu& przebieg, bool wyeksportowano, c
       Application->MessageBox(KomunikatBezPrzelewow(sciezka, odsuniety), "Uwaga", MB_OK | MB_ICONINFORMATION);
     } else if (wyeksportowano) {
       przebieg.Zakoncz(true);
-      if (odsuniety) UsunPoprzedniPlik(sciezka);
       zapisano(true);
-      Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
+      Application->MessageBox(KomunikatZakonczenia(sciezka), "UWAGA", MB_OK);
     } else if (!przebieg.Zakoncz(false)) {
       if (odsuniety) Application->MessageBox(KomunikatBezPliku(sciezka, true), "Uwaga", MB_OK | MB_ICONWARNING);
     } else {
-      if (odsuniety) UsunPoprzedniPlik(sciezka);
       zapisano(false);
       Application->MessageBox(KomunikatPrzerwanegoEksportu(sciezka, sciezkaArchiwum, przebieg.Czesc(), rozliczone),
                               "Uwaga", MB_OK | MB_ICONWARNING);

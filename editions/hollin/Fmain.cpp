@@ -120,6 +120,9 @@ bool TFrmMain::OtworzPlikEksportu() {
     // The chosen name as it is: no extension is added.
     const AnsiString sciezka = SaveDialog->GetFileName();
     otwierany = sciezka;
+    // An earlier table may hold settled transfers not yet sent: asked as
+    // in every edition, then kept beside the new one.
+    if (!ZgodaNaNazwe(sciezka)) return false;
     EdPlikEksportu->SetText(pelt::NazwaPliku(sciezka));
     SciezkaPlikuEksportu = sciezka;
     // An existing table is replaced only when the run ends well.

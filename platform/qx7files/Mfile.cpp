@@ -3,6 +3,7 @@
 #include "vcl/core/DbFiles.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <fcntl.h>
@@ -343,11 +344,13 @@ bool TMTempFile::NameIsFile() const {
          own.st_ino == named.st_ino;
 }
 
-void TMTempFile::Commit() {
+void TMTempFile::Commit(bool replace) {
   if (fd_ < 0) Fail("Plik nie jest otwarty:", "The file is not open:", 0);
   if (::fsync(fd_) != 0 && errno != EINVAL) Fail("Błąd zapisu do pliku", "Cannot write the file", errno);
   if (!NameIsFile()) Fail("Nazwa pliku wskazuje inny plik:", "The file's name names another file:", 0);
-  if (::rename(path_.c_str(), target_.c_str()) != 0) Fail("Nie można zmienić nazwy pliku", "Cannot rename the file", errno);
+  const int renamed = replace ? ::rename(path_.c_str(), target_.c_str())
+                              : ::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE);
+  if (renamed != 0) Fail("Nie można zmienić nazwy pliku", "Cannot rename the file", errno);
   const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const bool synced = folder >= 0 && ::fsync(folder) == 0;
   const int err = errno;

@@ -144,9 +144,10 @@ public:
   // A TMFile writing this file.
   std::unique_ptr<TMFile> OpenFile() const;
   // Flushes the file, checks that its name still names it, gives it the
-  // target's name (a file of that name is replaced) and flushes the folder.
-  // A failure raises and leaves the temporary file as it was.
-  void Commit();
+  // target's name (a file of that name is replaced; without replace the
+  // rename fails with EEXIST instead) and flushes the folder. A failure
+  // raises and leaves the temporary file as it was.
+  void Commit(bool replace = true);
   // Removes the file when its name still names it; closes.
   void Remove();
 

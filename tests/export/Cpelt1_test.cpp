@@ -3,6 +3,7 @@
 #include "export/Fmain.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7files/Mfile.h"
+#include "tests/export/ZachowanyTestSupport.h"
 #include "tests/export/ExportTestSupport.h"
 
 #include <filesystem>
@@ -175,7 +176,7 @@ TEST_F(FCPeltBaseTest, TheChosenNameGetsTheFiltersExtensionAndKeepsTheArchiveNam
   }
 }
 
-TEST_F(FCPeltBaseTest, AnExistingFileIsDeletedOnlyWhenTheUserAgrees) {
+TEST_F(FCPeltBaseTest, AnExistingFileLeavesTheNameOnlyWhenTheUserAgrees) {
   const std::string plik = wymiana + "/przelewy.pli";
   WriteFile(plik, "stara zawartość, dłuższa niż nowy rekord\r\n");
   TFrmMain* f = Okno();
@@ -192,13 +193,14 @@ TEST_F(FCPeltBaseTest, AnExistingFileIsDeletedOnlyWhenTheUserAgrees) {
 
   script.AcceptFile(plik);
   script.AnswerBox(IDOK);
+  const std::string zachowany = NazwaZachowanego(plik);
   ASSERT_TRUE(f->OtworzPlikEksportu(""));
   EXPECT_EQ(f->PlikArchiwum, nullptr) << "no archive folder, no copy";
   f->PlikEksportu->WriteLine("nowy");
   f->ZamknijPliki();
-  EXPECT_FALSE(fs::exists(plik)) << "the old file is gone; the new one waits for the run's end";
-  EXPECT_EQ(ReadFile(plik + ".poprzedni"), "stara zawartość, dłuższa niż nowy rekord\r\n")
-      << "moved aside until the run writes its file";
+  EXPECT_FALSE(fs::exists(plik)) << "the old file left the name; the new one waits for the run's end";
+  EXPECT_EQ(ReadFile(zachowany), "stara zawartość, dłuższa niż nowy rekord\r\n")
+      << "kept under the time it was written";
   EXPECT_EQ(ReadFile(NazwaTymczasowa(plik)), "nowy\r\n");
 
   // Without an extension the question is about the file that will be written.

@@ -20,6 +20,7 @@
 #include "tests/export/FolderPrzebieguTestSupport.h"
 #include "tests/support/PgKlaster.h"
 #include "tests/support/Potomek.h"
+#include "tests/export/ZachowanyTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
@@ -597,6 +598,50 @@ TEST_F(EksportBraska, AnErrorLeavesTheSettledTransfersUnderTheFilesNameAndSaysSo
   EXPECT_EQ(Ile("Dok", "TypDok = 51"), 1);
 }
 
+// A finished bank file of an earlier run may hold settled transfers not yet
+// sent: exporting again under its name keeps it beside the new one under the
+// time it was written and says so; a kept file of that name is never
+// replaced, and a file another program writes under the name while the run
+// goes stays too.
+TEST_F(EksportBraska, AnEarlierFinishedFileIsKeptBesideTheNewOneAndNoKeptFileIsReplaced) {
+  Okno();
+  Dokumenty({{10, 77, "FA/1", 100, D14}});
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  const std::string plik = wymiana + "/przelewy.pli";
+  WriteFile(plik, "plik wcześniejszego eksportu\r\n");
+  const std::string zachowany = NazwaZachowanego(plik);
+  WriteFile(zachowany, "zachowany wcześniej\r\n");
+  PunktPrzebiegu = [&](TPunktPrzebiegu p, int) {
+    if (p == TPunktPrzebiegu::Rozliczenie) WriteFile(plik, "plik innego programu\r\n");
+  };
+  script.AnswerBox(IDOK);  // the file exists: replace it
+  script.AnswerBox(IDOK);
+  Eksportuj();
+  PunktPrzebiegu = nullptr;
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().size(), 2u);
+  EXPECT_EQ(Teksty()[0], "Plik " + plik + " już istnieje. Czy usunąć go?");
+  const std::string koniec = Teksty()[1];
+  EXPECT_EQ(koniec.rfind(std::string(Zakonczono) + "\r\nWcześniejszy plik " + plik + " zachowano pod nazwą " +
+                             zachowany + "_2; nie pochodzi z tego eksportu.\r\nWcześniejszy plik " + plik +
+                             " zachowano pod nazwą ",
+                         0),
+            0u)
+      << koniec;
+  std::map<std::string, std::string> tresci;
+  for (const std::string& nazwa : PlikiWymiany()) tresci[ReadFile(wymiana + "/" + nazwa)] = nazwa;
+  EXPECT_EQ(tresci.size(), 4u) << "the run's file and three kept ones";
+  EXPECT_EQ(tresci["zachowany wcześniej\r\n"], fs::path(zachowany).filename().string());
+  EXPECT_EQ(tresci["plik wcześniejszego eksportu\r\n"], fs::path(zachowany).filename().string() + "_2");
+  const std::string innego = tresci["plik innego programu\r\n"];
+  ASSERT_FALSE(innego.empty());
+  EXPECT_NE(koniec.find(" zachowano pod nazwą " + wymiana + "/" + innego + "; nie pochodzi z tego eksportu."),
+            std::string::npos)
+      << koniec;
+  EXPECT_NE(ReadFile(plik).find("FA/1"), std::string::npos);
+  EXPECT_FALSE(Platnosc(10).empty());
+}
+
 // The run's record cannot be written once the files are open: the error is
 // the one shown, the user is told where the earlier file went, and the
 // options are saved.
@@ -607,6 +652,7 @@ TEST_F(EksportBraska, ARunWhoseRecordCannotBeWrittenSaysWhereTheEarlierFileIs) {
            " begin select raise(abort, 'awaria zapisu'); end;");
   const std::string plik = wymiana + "/przelewy.pli";
   WriteFile(plik, "poprzedni plik");
+  const std::string zachowany = NazwaZachowanego(plik);
   script.AnswerBox(IDOK);  // the file exists: replace it
   script.AnswerBox(IDOK);
   script.AcceptFile(plik);
@@ -620,11 +666,12 @@ TEST_F(EksportBraska, ARunWhoseRecordCannotBeWrittenSaysWhereTheEarlierFileIs) {
   EXPECT_NE(blad.find("awaria zapisu"), std::string::npos) << blad;
   EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
                                                 "Eksport nie został zakończony, plik eksportu " + plik +
-                                                    " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
-                                                    "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
-                                                    "eksportu."}));
-  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli.poprzedni"}) << "no temporary file is left";
-  EXPECT_EQ(ReadFile(plik + ".poprzedni"), "poprzedni plik");
+                                                    " nie został zapisany.\r\nWcześniejszy plik " + plik +
+                                                    " zachowano pod nazwą " + zachowany +
+                                                    "; nie pochodzi z tego eksportu."}));
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{fs::path(zachowany).filename().string()})
+      << "no temporary file is left";
+  EXPECT_EQ(ReadFile(zachowany), "poprzedni plik");
   EXPECT_TRUE(PlikiArchiwum().empty());
   EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
   EXPECT_NE(Wczytaj("BRASK").Znajdz("ParNazwaPliku"), nullptr) << "the options are saved";
