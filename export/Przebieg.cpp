@@ -235,7 +235,12 @@ bool TPrzebiegEksportu::Zakoncz(bool udany) {
     ZakonczPlikEksportu(sciezka_, sciezkaArchiwum_, true);
   else
     zapisany = ZakonczPrzerwanyPlikEksportu(sciezka_, sciezkaArchiwum_, czesc_, domknij_);
-  UsunZapis(baza_, id_, stanowisko_, proces_);
+  // The files are finished: a record that cannot go now (the database is
+  // gone) stays, and the next start finds the file its temporary file became.
+  try {
+    UsunZapis(baza_, id_, stanowisko_, proces_);
+  } catch (const std::exception&) {
+  }
   id_ = -1;
   return zapisany;
 }

@@ -1592,6 +1592,46 @@ TEST_F(PunktyBraskaNaSerwerze, AnotherWorkstationsRunIsToldAndKeptUntilItsOwnWor
   }
 }
 
+// The server ends the program's connection after the second settlement:
+// the file holds the two settled transfers and the user gets the run's
+// summary; the cause is told in Polish, the server's text only as its last
+// line and no SQL anywhere.
+TEST_F(PunktyBraskaNaSerwerze, ALostServerConnectionEndsTheRunWithItsSummaryInPolish) {
+  const auto wzorzec = Wzorzec(false);
+  Nowy();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  PunktPrzebiegu = [&](TPunktPrzebiegu p, int i) {
+    if (p != TPunktPrzebiegu::Rozliczenie || i != 2) return;
+    NaWlasnymPolaczeniu([](TTRVBazaDanych& b) {
+      b.ExecSQL("select pg_terminate_backend(pid) from pg_stat_activity where datname = current_database()"
+                " and pid <> pg_backend_pid()");
+    });
+  };
+  script.AnswerBox(IDOK);
+  // The options cannot be saved after the run either: told the same way.
+  std::vector<std::string> pokazane;
+  try {
+    Eksportuj();
+  } catch (const std::exception& e) {
+    pokazane.push_back(e.what());
+  }
+  PunktPrzebiegu = nullptr;
+  script.VerifyAllUsed();
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].message.rfind("Utracono połączenie z serwerem bazy danych: ", 0), 0u) << bledy[0].message;
+  for (const auto& b : bledy) pokazane.push_back(b.message + "\r\n" + b.description);
+  for (const std::string& t : pokazane) {
+    EXPECT_EQ(t.find("Polecenie"), std::string::npos) << t;
+    EXPECT_EQ(t.find("update "), std::string::npos) << t;
+    EXPECT_EQ(t.find("insert "), std::string::npos) << t;
+    EXPECT_EQ(t.find("select "), std::string::npos) << t;
+  }
+  ASSERT_EQ(Teksty().size(), 1u);
+  EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")), Komunikat(2, 2)) << Teksty()[0];
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), wzorzec[0] + wzorzec[1]);
+}
+
 TEST_F(PunktyBraskaNaSerwerze, ARunWhoseRecordIsDeletedOrChangedStopsBeforeSettlingMoreAndSaysSo) {
   ZapisZmienionyWTrakcie();
 }
