@@ -230,6 +230,12 @@ AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiStr
   return tekst + ZdanieOZachowanych(sciezka);
 }
 
+AnsiString KomunikatPrzerwanegoBezRozliczenia(const AnsiString& sciezka, const TCzescRozliczona& czesc) {
+  return "Eksport nie został zakończony.\r\nPrzelewy zapisane przed przerwaniem są w pliku " + sciezka +
+         " (przelewów: " + IntToStr(czesc.Przelewy + czesc.Nierozliczone) + "); żadnego dokumentu nie rozliczono." +
+         ZdanieOZachowanych(sciezka);
+}
+
 AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone, const AnsiString& sciezka) {
   return "Eksport nie został zakończony, plik eksportu nie został zapisany.\r\nRozliczono dokumenty: " +
          ListaNumerow(rozliczone, sciezka, "Dokumenty rozliczone bez zapisanego pliku " + sciezka + ":");
@@ -359,6 +365,24 @@ AnsiString KomunikatBezPrzelewow(const AnsiString& sciezka, bool) {
          ZdanieOZachowanych(sciezka);
 }
 
+AnsiString KatalogBezSeparatora(const AnsiString& katalog) {
+  AnsiString k = katalog;
+  while (k.size() > 1 && k.back() == '/') k.pop_back();
+  return k;
+}
+
+AnsiString SciezkaWKatalogu(const AnsiString& katalog, const AnsiString& nazwa) {
+  const AnsiString k = KatalogBezSeparatora(katalog);
+  if (k.empty()) return nazwa;
+  return k == "/" ? "/" + nazwa : k + "/" + nazwa;
+}
+
+AnsiString KatalogSciezki(const AnsiString& sciezka) {
+  const size_t p = sciezka.find_last_of('/');
+  if (p == std::string::npos) return "";
+  return p == 0 ? AnsiString("/") : KatalogBezSeparatora(sciezka.substr(0, p));
+}
+
 bool ZgodaNaNazwe(const AnsiString& sciezka) {
   return !FileExists(sciezka) ||
          Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) == IDOK;
@@ -395,9 +419,9 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
   pliki.Sciezka.clear();
   pliki.SciezkaArchiwum.clear();
   // The file being made when something fails.
-  AnsiString otwierany = katalogWymiany + "/" + nazwa;
+  AnsiString otwierany = SciezkaWKatalogu(katalogWymiany, nazwa);
   try {
-    dialog->SetFileName(katalogWymiany + "/" + nazwa);
+    dialog->SetFileName(SciezkaWKatalogu(katalogWymiany, nazwa));
     dialog->SetInitialDir(katalogWymiany);
     if (!dialog->Execute()) return false;
     AnsiString sciezka = dialog->GetFileName();
@@ -425,16 +449,16 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
       AnsiString sciezkaArchiwum;
       std::error_code blad;
       if (katalogArchiwum == katalogWymiany)
-        sciezkaArchiwum = katalogArchiwum + "/Arch_" + nazwaArchiwum;
+        sciezkaArchiwum = SciezkaWKatalogu(katalogArchiwum, "Arch_" + nazwaArchiwum);
       else if (DirectoryExists(katalogArchiwum))
-        sciezkaArchiwum = katalogArchiwum + "/" + nazwaArchiwum;
+        sciezkaArchiwum = SciezkaWKatalogu(katalogArchiwum, nazwaArchiwum);
       else if (fs::create_directories(std::string(katalogArchiwum), blad) && !blad)
-        sciezkaArchiwum = katalogArchiwum + "/" + nazwaArchiwum;
+        sciezkaArchiwum = SciezkaWKatalogu(katalogArchiwum, nazwaArchiwum);
       else {
         Application->MessageBox("Błąd tworzenia folderu archiwum " + katalogArchiwum +
                                     "\narchiwa zostaną zapisane do: " + katalogWymiany,
                                 "Informacja", MB_OK);
-        sciezkaArchiwum = katalogWymiany + "/Arch_" + nazwaArchiwum;
+        sciezkaArchiwum = SciezkaWKatalogu(katalogWymiany, "Arch_" + nazwaArchiwum);
       }
       otwierany = sciezkaArchiwum;
       // Under its temporary name an earlier copy of the name stays until

@@ -92,6 +92,10 @@ bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& s
 AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum,
                                         const TCzescRozliczona& czesc, const std::vector<AnsiString>& rozliczone);
 
+// The warning after a run without settlement that did not end well: the
+// transfers it wrote before it stopped are in the file sciezka.
+AnsiString KomunikatPrzerwanegoBezRozliczenia(const AnsiString& sciezka, const TCzescRozliczona& czesc);
+
 // The warning after a run that did not end well but settled documents while
 // no file holds their transfers; a long list likewise goes beside sciezka.
 AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone, const AnsiString& sciezka = "");
@@ -145,6 +149,14 @@ AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool odsuniety = false);
 // The message of a run that ended without writing a transfer: it leaves no
 // file (and names the files kept from it).
 AnsiString KomunikatBezPrzelewow(const AnsiString& sciezka, bool odsuniety = false);
+
+// A folder as typed without its trailing separators; the root folder "/"
+// stays "/".
+AnsiString KatalogBezSeparatora(const AnsiString& katalog);
+// nazwa in katalog: "/" + nazwa in the root folder, nazwa alone without one.
+AnsiString SciezkaWKatalogu(const AnsiString& katalog, const AnsiString& nazwa);
+// The folder of a path ("/" for a file in the root folder, "" without one).
+AnsiString KatalogSciezki(const AnsiString& sciezka);
 
 // The question before a run takes the name of an existing file: "Plik ...
 // już istnieje. Czy usunąć go?" (OK/Cancel); true when there is none or OK.

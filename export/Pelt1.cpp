@@ -67,10 +67,7 @@ TFPeltBase::~TFPeltBase() {
 
 void TFPeltBase::DopasujWysokosc() { DopasujWysokoscOkna(this); }
 
-AnsiString TFPeltBase::BezKoncowegoSeparatora(const AnsiString& katalog) {
-  if (!katalog.empty() && katalog.back() == '/') return katalog.substr(0, katalog.size() - 1);
-  return katalog;
-}
+AnsiString TFPeltBase::BezKoncowegoSeparatora(const AnsiString& katalog) { return KatalogBezSeparatora(katalog); }
 
 // ---------------------------------------------------------------- options
 

@@ -331,7 +331,8 @@ void WybierzKatalog(TEdit* pole, const char* tytul) {
 
 void UsunKoncowySeparator(TEdit* pole, size_t minimum) {
   const AnsiString tekst = pole->GetText();
-  if (tekst.size() > minimum && tekst.back() == '/')
+  // The root folder's separator is not a trailing one.
+  if (tekst.size() > std::max<size_t>(minimum, 1) && tekst.back() == '/')
     pole->SetText(tekst.substr(0, tekst.size() - 1));
 }
 

@@ -67,8 +67,7 @@ std::vector<DbfCtrl::TPole> TFrmMain::PolaGonca() {
 
 void TFrmMain::UstawDomyslne() {
   std::error_code blad;
-  AnsiString katalog = u8::Left(std::filesystem::current_path(blad).string(), 200);
-  if (katalog.size() > 1 && katalog.back() == '/') katalog.pop_back();
+  const AnsiString katalog = KatalogBezSeparatora(u8::Left(std::filesystem::current_path(blad).string(), 200));
   UstawDomyslneEksportu(
       katalog, "Przelewy.dbf",
       "Pliki Hollin (Przelewy*.dbf)|*.dbf|Wszystkie pliki dbf (*.dbf)|*.dbf|Wszystkie pliki (*.*)|*", 0);
@@ -112,9 +111,9 @@ bool TFrmMain::OtworzPlikEksportu() {
   // Only a temporary file made here goes on failure (an earlier run's, that
   // a failed rename left holding its transfers, stays).
   bool utworzony = false;
-  AnsiString otwierany = EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText();
+  AnsiString otwierany = SciezkaWKatalogu(EdKatalogWymiany->GetText(), EdPlikEksportu->GetText());
   try {
-    SaveDialog->SetFileName(EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText());
+    SaveDialog->SetFileName(otwierany);
     SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
     if (!SaveDialog->Execute()) return false;
     // The chosen name as it is: no extension is added.

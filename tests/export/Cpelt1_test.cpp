@@ -354,6 +354,29 @@ TEST_F(FCPeltBaseTest, RunsThatEndEarlySaveOnlyOnceTheFileWasAskedFor) {
 
 // ---------------------------------------------------------------- option handlers
 
+// The root folder stays the root folder: its separator is not a trailing
+// one, the dialog proposes the name in it and a file chosen there names it.
+TEST_F(FCPeltBaseTest, TheRootFolderStaysAndTheDialogProposesTheNameInIt) {
+  TFrmMain* f = Okno();
+  for (const char* wpisany : {"/", "//"}) {
+    SCOPED_TRACE(wpisany);
+    f->EdKatalogWymiany->SetText(wpisany);
+    EXPECT_EQ(f->EdKatalogWymiany->GetText(), "/");
+    f->EdPlikEksportu->SetText("przelewy.pli");
+    script.dialogs.clear();
+    script.CancelDialog();
+    EXPECT_FALSE(f->OtworzPlikEksportu(""));
+    ASSERT_EQ(script.dialogs.size(), 1u);
+    EXPECT_EQ(script.dialogs[0].FileName, "/przelewy.pli");
+    EXPECT_EQ(script.dialogs[0].InitialDir, "/");
+  }
+  f->EdKatalogWymiany->SetText("/dane");
+  script.AcceptFile("/wyciag.pli");
+  f->SBPlikEksportu->Click();
+  EXPECT_EQ(f->EdPlikEksportu->GetText(), "wyciag.pli");
+  EXPECT_EQ(f->EdKatalogWymiany->GetText(), "/");
+}
+
 TEST_F(FCPeltBaseTest, TheOptionHandlersNormaliseTheFolderAndFollowTheBoxes) {
   TFrmMain* f = Okno();
   f->EdKatalogWymiany->SetText("/dane//");
