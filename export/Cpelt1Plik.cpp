@@ -103,9 +103,14 @@ AnsiString ArchiwumTymczasowe(const AnsiString& sciezkaArchiwum) {
 
 }  // namespace
 
+namespace {
+void OdsunObcaListe(const AnsiString& sciezka);
+}  // namespace
+
 void NadajNazwePliku(const AnsiString& sciezka, bool zachowaj) {
   const auto plik = Tymczasowy(sciezka);
   if (!plik) throw Exception("Nie można zapisać pliku " + sciezka + ".");
+  if (zachowaj) OdsunObcaListe(sciezka);
   try {
     try {
       plik->Commit(!zachowaj);
@@ -191,16 +196,19 @@ AnsiString ZapiszListeDokumentow(const AnsiString& sciezka, const AnsiString& na
                                  const std::vector<AnsiString>& numery) {
   if (sciezka.empty()) return "";
   const AnsiString lista = NazwaListyDokumentow(sciezka);
+  // Written whole under a temporary name, or not at all.
+  std::unique_ptr<TMTempFile> tymczasowa;
   try {
-    TMFile plik;
-    plik.SetPath(lista);
-    plik.SetReadOnly(false);
-    plik.SetCreation(TMCreation::Replace);
-    plik.Open();
-    plik.WriteLine(naglowek);
-    for (const AnsiString& n : numery) plik.WriteLine(n);
-    plik.Flush();
+    tymczasowa = std::make_unique<TMTempFile>(std::string(lista));
+    {
+      const auto plik = tymczasowa->OpenFile();
+      plik->WriteLine(naglowek);
+      for (const AnsiString& n : numery) plik->WriteLine(n);
+      plik->Flush();
+    }
+    tymczasowa->Commit();
   } catch (const std::exception&) {
+    if (tymczasowa) tymczasowa->Remove();
     return "";
   }
   return lista;
@@ -321,8 +329,28 @@ AnsiString ZachowajPlik(const AnsiString& sciezka) {
                                                   "Nie można zachować wcześniejszego pliku " + sciezka +
                                                       " pod inną nazwą; plik eksportu nie został zapisany.");
   Zachowano(sciezka, cel);
+  // The file's list of settled documents goes with it.
+  const AnsiString lista = NazwaListyDokumentow(sciezka);
+  if (ZwyklyPlik(lista))
+    ::renameat2(AT_FDCWD, std::string(lista).c_str(), AT_FDCWD, std::string(NazwaListyDokumentow(cel)).c_str(),
+                RENAME_NOREPLACE);
   return cel;
 }
+
+namespace {
+
+// A list of settled documents beside sciezka describes no file of this run
+// (its file went): kept under a dated name, so the new file stands alone.
+void OdsunObcaListe(const AnsiString& sciezka) {
+  const AnsiString lista = NazwaListyDokumentow(sciezka);
+  if (!ZwyklyPlik(lista)) return;
+  try {
+    PrzeniesPodDatowanaNazwe(lista, CzasZapisu(lista), "");
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
 
 bool OdsunPoprzedniPlik(const AnsiString& sciezka) {
   {

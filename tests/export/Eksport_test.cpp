@@ -20,6 +20,7 @@
 #include "tests/export/FolderPrzebieguTestSupport.h"
 #include "tests/support/PgKlaster.h"
 #include "tests/support/Potomek.h"
+#include "tests/support/LimitRozmiaruPlikow.h"
 #include "tests/export/ZachowanyTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
@@ -863,6 +864,43 @@ TEST(PlikEksportu, NoFilePlantedUnderAGuessableNameIsFollowedOrOverwritten) {
   UsunPlikTymczasowy(plik);
   EXPECT_TRUE(fs::is_symlink(druga));
   EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
+}
+
+// The settled-documents list describes the file beside it or is not there:
+// an earlier run's list goes with the earlier file when that is kept aside,
+// a list left without its file does not stay beside a new one, and a list
+// that cannot be written whole is not left behind.
+TEST(PlikEksportu, TheSettledListDescribesTheFileBesideItOrIsNotThere) {
+  trvtest::TempDir tmp;
+  const std::string plik = (tmp.Path() / "przelewy.pli").string(), lista = plik + ".rozliczone.txt";
+  WriteFile(plik, "wcześniejszy\r\n");
+  WriteFile(lista, "lista wcześniejszego\r\n");
+  const std::string zachowany = NazwaZachowanego(plik);
+  ASSERT_TRUE(OdsunPoprzedniPlik(plik));
+  EXPECT_EQ(ReadFile(zachowany), "wcześniejszy\r\n");
+  EXPECT_EQ(ReadFile(zachowany + ".rozliczone.txt"), "lista wcześniejszego\r\n");
+  EXPECT_FALSE(fs::exists(lista));
+
+  WriteFile(lista, "lista bez pliku\r\n");
+  UtworzPlikTymczasowy(plik)->WriteLine("NOWY");
+  ZakonczPlikEksportu(plik, "", true);
+  EXPECT_EQ(ReadFile(plik), "NOWY\r\n");
+  EXPECT_FALSE(fs::exists(lista)) << "not beside a file it does not describe";
+  int zachowane = 0;
+  for (const auto& e : fs::directory_iterator(tmp.Path()))
+    zachowane += ReadFile(e.path().string()) == "lista bez pliku\r\n";
+  EXPECT_EQ(zachowane, 1) << "kept aside, not deleted";
+
+  std::vector<AnsiString> numery;
+  for (int i = 1; i <= 30; ++i) numery.push_back("FZ/" + std::to_string(i));
+  trvtest::LimitRozmiaruPlikow limit;
+  ASSERT_NO_FATAL_FAILURE(limit.Ustaw(40));
+  const std::string tekst = ListaNumerow(numery, plik, "Dokumenty rozliczone przelewami z pliku " + plik + ":");
+  limit.Zdejmij();
+  EXPECT_NE(tekst.find(" ... i 10 innych.\r\nPełnej listy dokumentów nie można zapisać w pliku " + lista + "."),
+            std::string::npos)
+      << tekst;
+  EXPECT_FALSE(fs::exists(lista)) << "no list cut short by the full disk";
 }
 
 class PrzebiegWToku : public BazaOknaTest {};
