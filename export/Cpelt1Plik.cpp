@@ -291,9 +291,7 @@ AnsiString PrzeniesPodDatowanaNazwe(const AnsiString& sciezka, const std::string
   const AnsiString datowana = sciezka + "." + czas;
   for (int n = 1; n < 1000; ++n) {
     const AnsiString cel = n == 1 ? datowana : datowana + "_" + IntToStr(n);
-    if (::renameat2(AT_FDCWD, std::string(sciezka).c_str(), AT_FDCWD, std::string(cel).c_str(),
-                    RENAME_NOREPLACE) == 0)
-      return cel;
+    if (RenameNoReplace(sciezka, cel)) return cel;
     if (errno != EEXIST) break;
   }
   throw Exception(blad);
@@ -332,8 +330,7 @@ AnsiString ZachowajPlik(const AnsiString& sciezka) {
   // The file's list of settled documents goes with it.
   const AnsiString lista = NazwaListyDokumentow(sciezka);
   if (ZwyklyPlik(lista))
-    ::renameat2(AT_FDCWD, std::string(lista).c_str(), AT_FDCWD, std::string(NazwaListyDokumentow(cel)).c_str(),
-                RENAME_NOREPLACE);
+    RenameNoReplace(lista, NazwaListyDokumentow(cel));
   return cel;
 }
 
