@@ -61,16 +61,9 @@ AnsiString NazwaPlikuZeSciezki(const AnsiString& sciezka) {
   return p == std::string::npos ? sciezka : sciezka.substr(p + 1);
 }
 
-AnsiString KatalogZeSciezki(const AnsiString& sciezka) {
-  size_t p = sciezka.find_last_of('/');
-  if (p == std::string::npos) return "";
-  return sciezka.substr(0, p);
-}
+AnsiString KatalogZeSciezki(const AnsiString& sciezka) { return KatalogSciezki(sciezka); }
 
-AnsiString TFCPeltBase::BezKoncowegoSeparatora(const AnsiString& katalog) {
-  if (!katalog.empty() && katalog.back() == '/') return katalog.substr(0, katalog.size() - 1);
-  return katalog;
-}
+AnsiString TFCPeltBase::BezKoncowegoSeparatora(const AnsiString& katalog) { return KatalogBezSeparatora(katalog); }
 
 // ---------------------------------------------------------------- construction
 

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -101,11 +103,25 @@ AnsiString ArchiwumTymczasowe(const AnsiString& sciezkaArchiwum) {
 
 }  // namespace
 
-void NadajNazwePliku(const AnsiString& sciezka) {
+namespace {
+void OdsunObcaListe(const AnsiString& sciezka);
+}  // namespace
+
+void NadajNazwePliku(const AnsiString& sciezka, bool zachowaj) {
   const auto plik = Tymczasowy(sciezka);
   if (!plik) throw Exception("Nie można zapisać pliku " + sciezka + ".");
+  if (zachowaj) OdsunObcaListe(sciezka);
   try {
-    plik->Commit();
+    try {
+      plik->Commit(!zachowaj);
+    } catch (const EMFileError& e) {
+      // The run kept the earlier file aside when it opened its files: a
+      // file under the name now was written meanwhile by another program,
+      // and stays beside this one.
+      if (!zachowaj || e.GetErrno() != EEXIST) throw;
+      ZachowajPlik(sciezka);
+      plik->Commit(false);
+    }
   } catch (const std::exception&) {
     throw Exception("Nie można zapisać pliku " + sciezka + "\nPrzelewy pozostały w pliku " + plik->GetPath() + ".");
   }
@@ -124,7 +140,7 @@ void ZapiszNaDysk(const AnsiString& sciezka) { Synchronizuj(sciezka, O_RDONLY); 
 
 void ZapiszKatalogNaDysk(const AnsiString& katalog) { Synchronizuj(katalog, O_RDONLY | O_DIRECTORY); }
 
-void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany) {
+void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany, bool zachowaj) {
   if (sciezka.empty()) return;
   std::error_code blad;
   const bool wTymczasowym = !ArchiwumTymczasowe(sciezkaArchiwum).empty();
@@ -133,7 +149,7 @@ void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArc
       NadajNazwePliku(sciezkaArchiwum);
     else if (!sciezkaArchiwum.empty() && fs::is_regular_file(std::string(sciezkaArchiwum), blad))
       ZapiszNaDysk(sciezkaArchiwum);
-    NadajNazwePliku(sciezka);
+    NadajNazwePliku(sciezka, zachowaj);
     return;
   }
   UsunPlikTymczasowy(sciezka);
@@ -170,7 +186,7 @@ bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& s
     Przytnij(sciezkaArchiwum, czesc.DlugoscArchiwum);
     ZapiszNaDysk(sciezkaArchiwum);
   }
-  NadajNazwePliku(sciezka);
+  NadajNazwePliku(sciezka, true);
   return true;
 }
 
@@ -180,16 +196,19 @@ AnsiString ZapiszListeDokumentow(const AnsiString& sciezka, const AnsiString& na
                                  const std::vector<AnsiString>& numery) {
   if (sciezka.empty()) return "";
   const AnsiString lista = NazwaListyDokumentow(sciezka);
+  // Written whole under a temporary name, or not at all.
+  std::unique_ptr<TMTempFile> tymczasowa;
   try {
-    TMFile plik;
-    plik.SetPath(lista);
-    plik.SetReadOnly(false);
-    plik.SetCreation(TMCreation::Replace);
-    plik.Open();
-    plik.WriteLine(naglowek);
-    for (const AnsiString& n : numery) plik.WriteLine(n);
-    plik.Flush();
+    tymczasowa = std::make_unique<TMTempFile>(std::string(lista));
+    {
+      const auto plik = tymczasowa->OpenFile();
+      plik->WriteLine(naglowek);
+      for (const AnsiString& n : numery) plik->WriteLine(n);
+      plik->Flush();
+    }
+    tymczasowa->Commit();
   } catch (const std::exception&) {
+    if (tymczasowa) tymczasowa->Remove();
     return "";
   }
   return lista;
@@ -216,7 +235,13 @@ AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiStr
   if (!sciezkaArchiwum.empty()) tekst += "\r\nKopia archiwalna: " + sciezkaArchiwum + ".";
   tekst += "\r\nRozliczono dokumenty: " +
            ListaNumerow(rozliczone, sciezka, "Dokumenty rozliczone przelewami z pliku " + sciezka + ":");
-  return tekst;
+  return tekst + ZdanieOZachowanych(sciezka);
+}
+
+AnsiString KomunikatPrzerwanegoBezRozliczenia(const AnsiString& sciezka, const TCzescRozliczona& czesc) {
+  return "Eksport nie został zakończony.\r\nPrzelewy zapisane przed przerwaniem są w pliku " + sciezka +
+         " (przelewów: " + IntToStr(czesc.Przelewy + czesc.Nierozliczone) + "); żadnego dokumentu nie rozliczono." +
+         ZdanieOZachowanych(sciezka);
 }
 
 AnsiString KomunikatRozliczonych(const std::vector<AnsiString>& rozliczone, const AnsiString& sciezka) {
@@ -254,54 +279,138 @@ AnsiString KomunikatBleduOtwarcia(const AnsiString& sciezka, const std::exceptio
   return "Błąd otwarcia pliku " + sciezka + ".\n" + przyczyna;
 }
 
-AnsiString NazwaPoprzedniego(const AnsiString& sciezka) { return sciezka + ".poprzedni"; }
+namespace {
 
-bool OdsunPoprzedniPlik(const AnsiString& sciezka) {
-  std::error_code blad;
-  if (sciezka.empty() || !fs::is_regular_file(fs::symlink_status(std::string(sciezka), blad))) return false;
-  fs::rename(std::string(sciezka), std::string(NazwaPoprzedniego(sciezka)), blad);
-  if (blad) throw Exception("Nie można przenieść wcześniejszego pliku " + sciezka + " do " + NazwaPoprzedniego(sciezka) + ".");
-  return true;
-}
+// The files kept aside from each name since its run opened its files.
+std::mutex zachowaneBrama;
+std::map<std::string, std::vector<AnsiString>> zachowane;
 
-AnsiString OdsunPozniejszyPlik(const AnsiString& sciezka) {
-  std::error_code blad;
-  if (sciezka.empty() || !fs::is_regular_file(fs::symlink_status(std::string(sciezka), blad))) return "";
-  const AnsiString datowana = sciezka + "." + FormatDateTime("yyyymmdd_hhnnss", Now());
+// Moves a plain file at sciezka to sciezka + "." + czas (yyyymmdd_hhnnss,
+// then "_2", "_3" ... when taken), never over a file there.
+AnsiString PrzeniesPodDatowanaNazwe(const AnsiString& sciezka, const std::string& czas, const AnsiString& blad) {
+  const AnsiString datowana = sciezka + "." + czas;
   for (int n = 1; n < 1000; ++n) {
     const AnsiString cel = n == 1 ? datowana : datowana + "_" + IntToStr(n);
-    // Never over a file of that name.
-    if (::renameat2(AT_FDCWD, std::string(sciezka).c_str(), AT_FDCWD, std::string(cel).c_str(),
-                    RENAME_NOREPLACE) == 0)
-      return cel;
+    if (RenameNoReplace(sciezka, cel)) return cel;
     if (errno != EEXIST) break;
   }
-  throw Exception("Nie można przenieść pliku " + sciezka + ", który nie pochodzi z tego eksportu.");
+  throw Exception(blad);
 }
 
-void UsunPoprzedniPlik(const AnsiString& sciezka) {
+bool ZwyklyPlik(const AnsiString& sciezka) {
   std::error_code blad;
-  const std::string poprzedni = NazwaPoprzedniego(sciezka);
-  if (fs::is_regular_file(fs::symlink_status(poprzedni, blad))) fs::remove(poprzedni, blad);
+  return !sciezka.empty() && fs::is_regular_file(fs::symlink_status(std::string(sciezka), blad));
+}
+
+// When the file at sciezka was last written, in local time.
+std::string CzasZapisu(const AnsiString& sciezka) {
+  struct stat st {};
+  std::time_t t = std::time(nullptr);
+  if (::lstat(std::string(sciezka).c_str(), &st) == 0) t = st.st_mtime;
+  std::tm tm {};
+  ::localtime_r(&t, &tm);
+  char tekst[32];
+  std::strftime(tekst, sizeof tekst, "%Y%m%d_%H%M%S", &tm);
+  return tekst;
+}
+
+void Zachowano(const AnsiString& sciezka, const AnsiString& cel) {
+  std::lock_guard<std::mutex> brama(zachowaneBrama);
+  zachowane[sciezka].push_back(cel);
+}
+
+}  // namespace
+
+AnsiString ZachowajPlik(const AnsiString& sciezka) {
+  if (!ZwyklyPlik(sciezka)) return "";
+  const AnsiString cel = PrzeniesPodDatowanaNazwe(sciezka, CzasZapisu(sciezka),
+                                                  "Nie można zachować wcześniejszego pliku " + sciezka +
+                                                      " pod inną nazwą; plik eksportu nie został zapisany.");
+  Zachowano(sciezka, cel);
+  // The file's list of settled documents goes with it.
+  const AnsiString lista = NazwaListyDokumentow(sciezka);
+  if (ZwyklyPlik(lista))
+    RenameNoReplace(lista, NazwaListyDokumentow(cel));
+  return cel;
 }
 
 namespace {
-AnsiString ZOdsunietym(AnsiString tekst, const AnsiString& sciezka, bool odsuniety) {
-  if (odsuniety)
-    tekst += "\r\nWcześniejszy plik o tej nazwie przeniesiono do " + NazwaPoprzedniego(sciezka) +
-             "; nie pochodzi z tego eksportu.";
-  return tekst;
+
+// A list of settled documents beside sciezka describes no file of this run
+// (its file went): kept under a dated name, so the new file stands alone.
+void OdsunObcaListe(const AnsiString& sciezka) {
+  const AnsiString lista = NazwaListyDokumentow(sciezka);
+  if (!ZwyklyPlik(lista)) return;
+  try {
+    PrzeniesPodDatowanaNazwe(lista, CzasZapisu(lista), "");
+  } catch (const std::exception&) {
+  }
 }
+
 }  // namespace
 
-AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool odsuniety) {
-  return ZOdsunietym("Eksport nie został zakończony, plik eksportu " + sciezka + " nie został zapisany.", sciezka,
-                     odsuniety);
+bool OdsunPoprzedniPlik(const AnsiString& sciezka) {
+  {
+    std::lock_guard<std::mutex> brama(zachowaneBrama);
+    zachowane.erase(sciezka);
+  }
+  return !ZachowajPlik(sciezka).empty();
 }
 
-AnsiString KomunikatBezPrzelewow(const AnsiString& sciezka, bool odsuniety) {
-  return ZOdsunietym("Nie wyeksportowano żadnego przelewu, plik eksportu " + sciezka + " nie został zapisany.",
-                     sciezka, odsuniety);
+std::vector<AnsiString> ZachowanePliki(const AnsiString& sciezka) {
+  std::lock_guard<std::mutex> brama(zachowaneBrama);
+  const auto it = zachowane.find(sciezka);
+  return it == zachowane.end() ? std::vector<AnsiString>{} : it->second;
+}
+
+AnsiString OdsunPozniejszyPlik(const AnsiString& sciezka) {
+  if (!ZwyklyPlik(sciezka)) return "";
+  return PrzeniesPodDatowanaNazwe(sciezka, std::string(FormatDateTime("yyyymmdd_hhnnss", Now())),
+                                  "Nie można przenieść pliku " + sciezka + ", który nie pochodzi z tego eksportu.");
+}
+
+AnsiString ZdanieOZachowanych(const AnsiString& sciezka) {
+  AnsiString tekst;
+  for (const AnsiString& cel : ZachowanePliki(sciezka))
+    tekst += "\r\nWcześniejszy plik " + sciezka + " zachowano pod nazwą " + cel + "; nie pochodzi z tego eksportu.";
+  return tekst;
+}
+
+AnsiString KomunikatZakonczenia(const AnsiString& sciezka) {
+  return "Eksport zobowiązań zakończono" + ZdanieOZachowanych(sciezka);
+}
+
+AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool) {
+  return "Eksport nie został zakończony, plik eksportu " + sciezka + " nie został zapisany." +
+         ZdanieOZachowanych(sciezka);
+}
+
+AnsiString KomunikatBezPrzelewow(const AnsiString& sciezka, bool) {
+  return "Nie wyeksportowano żadnego przelewu, plik eksportu " + sciezka + " nie został zapisany." +
+         ZdanieOZachowanych(sciezka);
+}
+
+AnsiString KatalogBezSeparatora(const AnsiString& katalog) {
+  AnsiString k = katalog;
+  while (k.size() > 1 && k.back() == '/') k.pop_back();
+  return k;
+}
+
+AnsiString SciezkaWKatalogu(const AnsiString& katalog, const AnsiString& nazwa) {
+  const AnsiString k = KatalogBezSeparatora(katalog);
+  if (k.empty()) return nazwa;
+  return k == "/" ? "/" + nazwa : k + "/" + nazwa;
+}
+
+AnsiString KatalogSciezki(const AnsiString& sciezka) {
+  const size_t p = sciezka.find_last_of('/');
+  if (p == std::string::npos) return "";
+  return p == 0 ? AnsiString("/") : KatalogBezSeparatora(sciezka.substr(0, p));
+}
+
+bool ZgodaNaNazwe(const AnsiString& sciezka) {
+  return !FileExists(sciezka) ||
+         Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) == IDOK;
 }
 
 TPlikiEksportu::TPlikiEksportu() = default;
@@ -335,9 +444,9 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
   pliki.Sciezka.clear();
   pliki.SciezkaArchiwum.clear();
   // The file being made when something fails.
-  AnsiString otwierany = katalogWymiany + "/" + nazwa;
+  AnsiString otwierany = SciezkaWKatalogu(katalogWymiany, nazwa);
   try {
-    dialog->SetFileName(katalogWymiany + "/" + nazwa);
+    dialog->SetFileName(SciezkaWKatalogu(katalogWymiany, nazwa));
     dialog->SetInitialDir(katalogWymiany);
     if (!dialog->Execute()) return false;
     AnsiString sciezka = dialog->GetFileName();
@@ -356,9 +465,7 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
       sciezka += rozszerzenie;
     otwierany = sciezka;
     // The question is about the file that will be written.
-    if (FileExists(sciezka) &&
-        Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
-      return false;
+    if (!ZgodaNaNazwe(sciezka)) return false;
     pliki.Sciezka = sciezka;
     // Written under a temporary name until the run ends well.
     pliki.Eksport = UtworzPlikTymczasowy(sciezka);
@@ -367,16 +474,16 @@ bool OtworzPlikiEksportu(TSaveDialog* dialog, const AnsiString& katalogWymiany, 
       AnsiString sciezkaArchiwum;
       std::error_code blad;
       if (katalogArchiwum == katalogWymiany)
-        sciezkaArchiwum = katalogArchiwum + "/Arch_" + nazwaArchiwum;
+        sciezkaArchiwum = SciezkaWKatalogu(katalogArchiwum, "Arch_" + nazwaArchiwum);
       else if (DirectoryExists(katalogArchiwum))
-        sciezkaArchiwum = katalogArchiwum + "/" + nazwaArchiwum;
+        sciezkaArchiwum = SciezkaWKatalogu(katalogArchiwum, nazwaArchiwum);
       else if (fs::create_directories(std::string(katalogArchiwum), blad) && !blad)
-        sciezkaArchiwum = katalogArchiwum + "/" + nazwaArchiwum;
+        sciezkaArchiwum = SciezkaWKatalogu(katalogArchiwum, nazwaArchiwum);
       else {
         Application->MessageBox("Błąd tworzenia folderu archiwum " + katalogArchiwum +
                                     "\narchiwa zostaną zapisane do: " + katalogWymiany,
                                 "Informacja", MB_OK);
-        sciezkaArchiwum = katalogWymiany + "/Arch_" + nazwaArchiwum;
+        sciezkaArchiwum = SciezkaWKatalogu(katalogWymiany, "Arch_" + nazwaArchiwum);
       }
       otwierany = sciezkaArchiwum;
       // Under its temporary name an earlier copy of the name stays until

@@ -58,17 +58,22 @@ void ZapiszKatalogNaDysk(const AnsiString& katalog);
 // written under its temporary name gets its name first. Otherwise the
 // temporary files are removed, and an archive copy written in place too when
 // nothing was written to it.
-void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany);
+// zachowaj false: a file under sciezka is replaced (an archive of its own
+// name that holds only its run's lines).
+void ZakonczPlikEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum, bool udany,
+                         bool zachowaj = true);
 
 // Makes a file cut just after its last settled transfer whole again in its
 // format (a table's record count and end mark); empty for a text file whose
 // lines stand on their own.
 using TDomkniecie = std::function<void(const AnsiString& sciezka)>;
 
-// The temporary file of sciezka, flushed to disk, becomes sciezka (an
-// existing file of that name is replaced) and the folder is flushed; a
-// failing rename raises and leaves the temporary file.
-void NadajNazwePliku(const AnsiString& sciezka);
+// The temporary file of sciezka, flushed to disk, becomes sciezka and the
+// folder is flushed; a failing rename raises and leaves the temporary file.
+// zachowaj: a file under the name (written meanwhile by another program: a
+// run moves the earlier one aside when it opens its files) is kept
+// (ZachowajPlik); otherwise it is replaced (an archive copy's earlier copy).
+void NadajNazwePliku(const AnsiString& sciezka, bool zachowaj = false);
 
 // After a run that did not end well, files closed: the temporary file cut to
 // czesc's length (then domknij) becomes sciezka exactly as after a run that
@@ -86,6 +91,10 @@ bool ZakonczPrzerwanyPlikEksportu(const AnsiString& sciezka, const AnsiString& s
 // NazwaListyDokumentow of sciezka, named in the text).
 AnsiString KomunikatPrzerwanegoEksportu(const AnsiString& sciezka, const AnsiString& sciezkaArchiwum,
                                         const TCzescRozliczona& czesc, const std::vector<AnsiString>& rozliczone);
+
+// The warning after a run without settlement that did not end well: the
+// transfers it wrote before it stopped are in the file sciezka.
+AnsiString KomunikatPrzerwanegoBezRozliczenia(const AnsiString& sciezka, const TCzescRozliczona& czesc);
 
 // The warning after a run that did not end well but settled documents while
 // no file holds their transfers; a long list likewise goes beside sciezka.
@@ -110,31 +119,49 @@ AnsiString ZapiszListeDokumentow(const AnsiString& sciezka, const AnsiString& na
 // use); an unknown cause keeps the old guess and the error as a detail.
 AnsiString KomunikatBleduOtwarcia(const AnsiString& sciezka, const std::exception& blad);
 
-// An earlier file of a run's name is moved aside when the run opens its
-// files, so the name holds no file but this run's: a run that writes its
-// file (whole, or cut to the settled transfers) removes the moved one; a run
-// that leaves no file keeps it and says where it is.
-// The name an earlier file is moved to: sciezka + ".poprzedni".
-AnsiString NazwaPoprzedniego(const AnsiString& sciezka);
+// A finished export file is never deleted or replaced by a run: an earlier
+// file of a run's name is kept beside it under a name that says when it was
+// written, and the run's messages say where.
 // Moves a plain file at sciezka (not a link, folder or anything else) to
-// NazwaPoprzedniego, replacing one there; true when a file was moved. A
+// sciezka + "." + the time it was last written (yyyymmdd_hhnnss, then "_2",
+// "_3" ... when taken), never over a file there; answers that name (empty:
+// no plain file there) and remembers it for the messages about sciezka. A
 // failing rename raises.
+AnsiString ZachowajPlik(const AnsiString& sciezka);
+// When a run opens its files: forgets what was kept from sciezka before and
+// keeps the file there now (ZachowajPlik); true when one was kept.
 bool OdsunPoprzedniPlik(const AnsiString& sciezka);
-// Removes the file OdsunPoprzedniPlik moved aside.
-void UsunPoprzedniPlik(const AnsiString& sciezka);
+// The names the files kept from sciezka went to since its run opened it.
+std::vector<AnsiString> ZachowanePliki(const AnsiString& sciezka);
+// The sentences naming them ("" when none), for the end of a message.
+AnsiString ZdanieOZachowanych(const AnsiString& sciezka);
 // A file found under a killed run's name when the run is finished later is
 // not the run's (a later run's): it is moved to sciezka + "." + the date and
 // time now (yyyymmdd_hhnnss, then "_2", "_3" ... when taken), never
 // replacing a file there. Answers that name; empty when no plain file was
 // there. A failing rename raises.
 AnsiString OdsunPozniejszyPlik(const AnsiString& sciezka);
+// "Eksport zobowiązań zakończono", with the files kept from sciezka.
+AnsiString KomunikatZakonczenia(const AnsiString& sciezka);
 // The message after a run that did not end well and left no file under
-// sciezka; odsuniety: an earlier file was moved aside, which it names (the
-// runs show it then).
-AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool odsuniety);
+// sciezka, with the files kept from it.
+AnsiString KomunikatBezPliku(const AnsiString& sciezka, bool odsuniety = false);
 // The message of a run that ended without writing a transfer: it leaves no
-// file (and names the earlier one it moved aside).
-AnsiString KomunikatBezPrzelewow(const AnsiString& sciezka, bool odsuniety);
+// file (and names the files kept from it).
+AnsiString KomunikatBezPrzelewow(const AnsiString& sciezka, bool odsuniety = false);
+
+// A folder as typed without its trailing separators; the root folder "/"
+// stays "/".
+AnsiString KatalogBezSeparatora(const AnsiString& katalog);
+// nazwa in katalog: "/" + nazwa in the root folder, nazwa alone without one.
+AnsiString SciezkaWKatalogu(const AnsiString& katalog, const AnsiString& nazwa);
+// The folder of a path ("/" for a file in the root folder, "" without one).
+AnsiString KatalogSciezki(const AnsiString& sciezka);
+
+// The question before a run takes the name of an existing file: "Plik ...
+// już istnieje. Czy usunąć go?" (OK/Cancel); true when there is none or OK.
+// The earlier file is then kept aside (OdsunPoprzedniPlik), never deleted.
+bool ZgodaNaNazwe(const AnsiString& sciezka);
 
 // The files a run writes: the export file (its temporary file open)
 // and its archive copy (null without one).
@@ -144,7 +171,7 @@ struct TPlikiEksportu {
   // The export file's own name (NazwaTymczasowa of it is written).
   AnsiString Sciezka;
   AnsiString SciezkaArchiwum;
-  // An earlier file of the name was moved aside (OdsunPoprzedniPlik).
+  // An earlier file of the name was kept aside (OdsunPoprzedniPlik).
   bool Odsuniety = false;
   TPlikiEksportu();
   ~TPlikiEksportu();
@@ -152,7 +179,7 @@ struct TPlikiEksportu {
 
 // Asks for the export file with the dialog, proposing nazwa in katalogWymiany
 // (without a trailing separator). A name without an extension gets the
-// filter's first one; an existing file is moved aside (OdsunPoprzedniPlik)
+// filter's first one; an existing file is kept aside (OdsunPoprzedniPlik)
 // after the question "... już istnieje. Czy usunąć go?". Opens it under its temporary name and,
 // when katalogArchiwum is not empty, the archive copy nazwaArchiwum there
 // (in katalogWymiany with "Arch_" in front when that is the same folder, or

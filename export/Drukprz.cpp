@@ -4,6 +4,7 @@
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
 #include "export/Orxkwoty.h"
+#include "vcl/core/Utf8.h"
 #include "framework/Utrvipcw.h"
 #include "vcl/core/DataModule.h"
 #include "qx7print/Mprband.h"
@@ -74,7 +75,16 @@ Extended KwotaDoZaplatyListy(TDmTRVDokument* dokument) {
   return -(dokument->GetDoZaplaty() - (dokument->GetZaplacono() + dokument->GetKwota12()));
 }
 
-AnsiString KwotaListy(Extended kwota) { return KwotaNaTekst(false, kwota); }
+AnsiString KwotaListy(Extended kwota) {
+  // With the user's decimal separator, as the screen writes it, and no
+  // group blank a line could break at.
+  const AnsiString cyfry = KwotaNaTekst(false, kwota);
+  const size_t kropka = cyfry.find('.');
+  if (kropka == std::string::npos) return cyfry;
+  AnsiString tekst = cyfry.substr(0, kropka);
+  vcl::utf8::Append(tekst, SystemowySeparatorDziesietny());
+  return tekst + cyfry.substr(kropka + 1);
+}
 
 void UstawPoleListy(TMPrintBand* band, const char* pole, const AnsiString& tekst) {
   if (TMPrintField* f = band->FindField(pole)) f->SetText(tekst);

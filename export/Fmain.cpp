@@ -81,8 +81,7 @@ void TFrmMain::FormShow(TObject*) {
 void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do Systemu MultiCash");
   std::error_code blad;
-  AnsiString katalog = std::filesystem::current_path(blad).string();
-  if (!katalog.empty() && katalog.back() == '/') katalog.pop_back();
+  const AnsiString katalog = KatalogBezSeparatora(std::filesystem::current_path(blad).string());
   UstawDomyslneEksportu(katalog, "Dunmo.pli", "Pliki Brask (Brask*.pli)|*.pli|Wszystkie pliki (*.*)|*", 1);
   for (TCheckBox* c : {CBKontoSklepu, CBAdresSklepu, CBKontoUznawane}) c->SetChecked(false);
   DatyZDokumentuIPrzelewu();

@@ -48,13 +48,7 @@ AnsiString NazwaPliku(const AnsiString& sciezka) {
   return p == std::string::npos ? sciezka : sciezka.substr(p + 1);
 }
 
-AnsiString KatalogPliku(const AnsiString& sciezka) {
-  const size_t p = sciezka.find_last_of('/');
-  if (p == std::string::npos) return "";
-  AnsiString k = sciezka.substr(0, p);
-  while (k.size() > 1 && k.back() == '/') k.pop_back();
-  return k;
-}
+AnsiString KatalogPliku(const AnsiString& sciezka) { return KatalogSciezki(sciezka); }
 
 Extended KwotaDokumentu(TDmTRVDokument* dok) {
   return KwotaDoGrosza(dok->GetZaplacono() + dok->GetKwota12() - dok->GetDoZaplaty());
@@ -346,9 +340,10 @@ void TFPeltBase::Eksport() {
       CleanUpAndRethrow([&] {
         ZamknijPlikEksportu();
         ZakonczPlikiEksportu(false);
-        if (odsuniety && zapisanoCzesc_)
-          UsunPoprzedniPlik(SciezkaPlikuEksportu);
-        else if (odsuniety)
+        if (zachowanoNierozliczone_)
+          Application->MessageBox(KomunikatPrzerwanegoBezRozliczenia(SciezkaPlikuEksportu, Przebieg.Czesc()),
+                                  "Uwaga", MB_OK | MB_ICONWARNING);
+        else if (odsuniety && !zapisanoCzesc_)
           Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);
         ZapiszKonfiguracjeEksportu();
       });
@@ -367,12 +362,13 @@ void TFPeltBase::Eksport() {
       } catch (...) {
         CleanUpAndRethrow([this] { ZapiszKonfiguracjeEksportu(); });
       }
-      if (odsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
-      Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
+      Application->MessageBox(KomunikatZakonczenia(SciezkaPlikuEksportu), "UWAGA", MB_OK);
     } else {
       ZakonczPlikiEksportu(false);
-      if (zapisywany && zapisanoCzesc_) {
-        if (odsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
+      if (zapisywany && zachowanoNierozliczone_) {
+        Application->MessageBox(KomunikatPrzerwanegoBezRozliczenia(SciezkaPlikuEksportu, Przebieg.Czesc()), "Uwaga",
+                                MB_OK | MB_ICONWARNING);
+      } else if (zapisywany && zapisanoCzesc_) {
         Application->MessageBox(KomunikatPrzerwanegoEksportu(SciezkaPlikuEksportu, pliki.SciezkaArchiwum,
                                                              Przebieg.Czesc(), Rozliczone),
                                 "Uwaga", MB_OK | MB_ICONWARNING);
@@ -428,13 +424,10 @@ int TFPeltBase::IndeksNaLiscie(int wartosc, const TVelListOfIntegers& lista) {
 
 bool TFPeltBase::OtworzPlikEksportu() {
   std::unique_ptr<TMFile> plik;
-  AnsiString otwierany = EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText();
+  AnsiString otwierany = SciezkaWKatalogu(EdKatalogWymiany->GetText(), EdPlikEksportu->GetText());
   try {
-    AnsiString katalog = EdKatalogWymiany->GetText();
-    if (!katalog.empty() && katalog.back() == '/') {
-      katalog.pop_back();
-      EdKatalogWymiany->SetText(katalog);
-    }
+    const AnsiString katalog = KatalogBezSeparatora(EdKatalogWymiany->GetText());
+    if (katalog != EdKatalogWymiany->GetText()) EdKatalogWymiany->SetText(katalog);
     SaveDialog->SetFileName(EdPlikEksportu->GetText());
     SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
     if (!SaveDialog->Execute()) return false;
@@ -455,9 +448,7 @@ bool TFPeltBase::OtworzPlikEksportu() {
         sciezka += rozszerzenie;
     }
     // The question is about the file that will be written.
-    if (FileExists(sciezka) &&
-        Application->MessageBox("Plik " + sciezka + " już istnieje. Czy usunąć go?", "UWAGA", MB_OKCANCEL) != IDOK)
-      return false;
+    if (!ZgodaNaNazwe(sciezka)) return false;
     SciezkaPlikuEksportu = sciezka;
     otwierany = sciezka;
     EdPlikEksportu->SetText(NazwaPliku(sciezka));
@@ -485,7 +476,9 @@ void TFPeltBase::ZakonczPlikiEksportu(bool udany) {
     return;
   }
   przebiegTrwa_ = false;
-  zapisanoCzesc_ = Przebieg.Zakoncz(udany);
+  zachowanoNierozliczone_ =
+      !udany && ZachowajNierozliczone && !Opcje.Rozliczaj && !Przebieg.BezPrzelewow() && Przebieg.Czesc().Dokumenty == 0;
+  zapisanoCzesc_ = Przebieg.Zakoncz(udany || zachowanoNierozliczone_);
 }
 
 TFPeltBase::TPlikiPrzebiegu TFPeltBase::PlikiPrzebiegu() {

@@ -142,6 +142,10 @@ public:
   // OtworzPlikEksportu gives a chosen name without an extension the
   // filter's first one; an edition may keep the name as chosen.
   bool DodajRozszerzenie = true;
+  // A run without settlement (Opcje.Rozliczaj off) that stops or fails
+  // keeps every transfer it wrote under the file's name: none is settled,
+  // so none can be paid twice.
+  bool ZachowajNierozliczone = false;
   // The documents chosen by WybierzDokumenty (ascending ids).
   TVelSetOfIntegers WybraneDokumenty{100};
   // Work lists of the export operations (the combined walk keeps the
@@ -302,6 +306,8 @@ private:
   bool przebiegTrwa_ = false;
   // A stopped run left a final file with its settled transfers.
   bool zapisanoCzesc_ = false;
+  // The file of a run without settlement kept whole (ZachowajNierozliczone).
+  bool zachowanoNierozliczone_ = false;
   int rozliczonychDokumentow_ = 0;
   // The documents of each record of Laczenie, in the chosen order.
   std::vector<std::vector<int>> dokumentyLaczenia_;

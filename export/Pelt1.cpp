@@ -67,10 +67,7 @@ TFPeltBase::~TFPeltBase() {
 
 void TFPeltBase::DopasujWysokosc() { DopasujWysokoscOkna(this); }
 
-AnsiString TFPeltBase::BezKoncowegoSeparatora(const AnsiString& katalog) {
-  if (!katalog.empty() && katalog.back() == '/') return katalog.substr(0, katalog.size() - 1);
-  return katalog;
-}
+AnsiString TFPeltBase::BezKoncowegoSeparatora(const AnsiString& katalog) { return KatalogBezSeparatora(katalog); }
 
 // ---------------------------------------------------------------- options
 
@@ -253,7 +250,6 @@ void TFPeltBase::Eksport() {
       CleanUpAndRethrow([this] {
         ZamknijPliki();
         if (Przebieg.Zakoncz(false)) {
-          if (PoprzedniOdsuniety) UsunPoprzedniPlik(SciezkaPlikuEksportu);
           ZapiszListePrzelewow(false);
         } else if (PoprzedniOdsuniety) {
           Application->MessageBox(KomunikatBezPliku(SciezkaPlikuEksportu, true), "Uwaga", MB_OK | MB_ICONWARNING);

@@ -331,7 +331,8 @@ void WybierzKatalog(TEdit* pole, const char* tytul) {
 
 void UsunKoncowySeparator(TEdit* pole, size_t minimum) {
   const AnsiString tekst = pole->GetText();
-  if (tekst.size() > minimum && tekst.back() == '/')
+  // The root folder's separator is not a trailing one.
+  if (tekst.size() > std::max<size_t>(minimum, 1) && tekst.back() == '/')
     pole->SetText(tekst.substr(0, tekst.size() - 1));
 }
 
@@ -461,13 +462,11 @@ void ZakonczPrzebiegEksportu(TPrzebiegEksportu& przebieg, bool wyeksportowano, c
       Application->MessageBox(KomunikatBezPrzelewow(sciezka, odsuniety), "Uwaga", MB_OK | MB_ICONINFORMATION);
     } else if (wyeksportowano) {
       przebieg.Zakoncz(true);
-      if (odsuniety) UsunPoprzedniPlik(sciezka);
       zapisano(true);
-      Application->MessageBox("Eksport zobowiązań zakończono", "UWAGA", MB_OK);
+      Application->MessageBox(KomunikatZakonczenia(sciezka), "UWAGA", MB_OK);
     } else if (!przebieg.Zakoncz(false)) {
       if (odsuniety) Application->MessageBox(KomunikatBezPliku(sciezka, true), "Uwaga", MB_OK | MB_ICONWARNING);
     } else {
-      if (odsuniety) UsunPoprzedniPlik(sciezka);
       zapisano(false);
       Application->MessageBox(KomunikatPrzerwanegoEksportu(sciezka, sciezkaArchiwum, przebieg.Czesc(), rozliczone),
                               "Uwaga", MB_OK | MB_ICONWARNING);

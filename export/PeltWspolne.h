@@ -158,7 +158,7 @@ struct TDaneEksportu {
   TMFile* PlikArchiwum = nullptr;
   AnsiString SciezkaPlikuEksportu;
   AnsiString SciezkaPlikuArchiwum;
-  // The run moved an earlier file of the name aside (NazwaPoprzedniego).
+  // The run kept an earlier file of the name aside (OdsunPoprzedniPlik).
   bool PoprzedniOdsuniety = false;
   // Numbers of the documents the export operation has settled so far.
   std::vector<AnsiString> Rozliczone;

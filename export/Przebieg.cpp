@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,23 @@ AnsiString NazwaStanowiska() {
   char nazwa[256] = {};
   if (::gethostname(nazwa, sizeof nazwa - 1) != 0) return "";
   return AnsiString(nazwa);
+}
+
+AnsiString WezelPliku(const AnsiString& sciezka) {
+  struct statx st {};
+  if (sciezka.empty() ||
+      ::statx(AT_FDCWD, std::string(sciezka).c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_TYPE | STATX_BTIME,
+              &st) != 0 ||
+      !S_ISREG(st.stx_mode))
+    return "";
+  AnsiString wezel = IntToStr(static_cast<std::int64_t>(st.stx_dev_major)) + ":" +
+                     IntToStr(static_cast<std::int64_t>(st.stx_dev_minor)) + ":" +
+                     IntToStr(static_cast<std::int64_t>(st.stx_ino));
+  // A freed inode number is given again; the birth time tells them apart.
+  if (st.stx_mask & STATX_BTIME)
+    wezel += ":" + IntToStr(static_cast<std::int64_t>(st.stx_btime.tv_sec)) + "." +
+             IntToStr(static_cast<std::int64_t>(st.stx_btime.tv_nsec));
+  return wezel;
 }
 
 AnsiString UzytkownikSystemu() {
@@ -115,6 +133,7 @@ void TPrzebiegEksportu::Rozpocznij(TTRVBazaDanych* baza, const AnsiString& progr
   sciezka_ = sciezka;
   sciezkaArchiwum_ = sciezkaArchiwum;
   tymczasowa_ = sciezka.empty() ? AnsiString() : NazwaTymczasowa(sciezka);
+  wezel_ = WezelPliku(tymczasowa_);
   archiwumTymczasowe_ = sciezkaArchiwum.empty() ? AnsiString() : NazwaTymczasowa(sciezkaArchiwum);
   rozpoczety_ = Now();
   stanowisko_ = NazwaStanowiska();
@@ -129,11 +148,11 @@ void TPrzebiegEksportu::Rozpocznij(TTRVBazaDanych* baza, const AnsiString& progr
   TTRVTransakcja t(baza_);
   Wykonaj(baza_,
           "insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, PlikTymczasowy, ArchiwumTymczasowe,"
-          " Stanowisko, Uzytkownik, Proces) values (:Program, :Plik, :Archiwum, :Rozpoczety, :PlikTymczasowy,"
-          " :ArchiwumTymczasowe, :Stanowisko, :Uzytkownik, :Proces)",
+          " Stanowisko, Uzytkownik, Proces, PlikWezel) values (:Program, :Plik, :Archiwum, :Rozpoczety,"
+          " :PlikTymczasowy, :ArchiwumTymczasowe, :Stanowisko, :Uzytkownik, :Proces, :PlikWezel)",
           {Tekst(program_), Tekst(sciezka_), Tekst(sciezkaArchiwum_), TMValue::OfFloat(rozpoczety_),
            Tekst(tymczasowa_), Tekst(archiwumTymczasowe_), Tekst(stanowisko_), Tekst(uzytkownik_),
-           Liczba(proces_)});
+           Liczba(proces_), Tekst(wezel_)});
   const int id = baza_->PobierzAutoId();
   t.Zatwierdz();
   id_ = id;
@@ -175,14 +194,14 @@ void TPrzebiegEksportu::Rozlicz(TMFile* eksport, TMFile* archiwum, const std::fu
     if (nowa.Dokumenty > 0 && id < 0) {
       Wykonaj(baza_,
               "insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, DlugoscEksportu, DlugoscArchiwum,"
-              " Przelewy, Dokumenty, PlikTymczasowy, ArchiwumTymczasowe, Stanowisko, Uzytkownik, Proces) values"
-              " (:Program, :Plik, :Archiwum, :Rozpoczety, :DlugoscEksportu, :DlugoscArchiwum, :Przelewy, :Dokumenty,"
-              " :PlikTymczasowy, :ArchiwumTymczasowe, :Stanowisko, :Uzytkownik, :Proces)",
+              " Przelewy, Dokumenty, PlikTymczasowy, ArchiwumTymczasowe, Stanowisko, Uzytkownik, Proces, PlikWezel)"
+              " values (:Program, :Plik, :Archiwum, :Rozpoczety, :DlugoscEksportu, :DlugoscArchiwum, :Przelewy,"
+              " :Dokumenty, :PlikTymczasowy, :ArchiwumTymczasowe, :Stanowisko, :Uzytkownik, :Proces, :PlikWezel)",
               {Tekst(program_), Tekst(sciezka_), Tekst(archiwum ? sciezkaArchiwum_ : AnsiString()),
                TMValue::OfFloat(rozpoczety_), Liczba(nowa.DlugoscEksportu), Liczba(nowa.DlugoscArchiwum),
                Liczba(nowa.Przelewy), Liczba(nowa.Dokumenty), Tekst(tymczasowa_),
                Tekst(archiwum ? archiwumTymczasowe_ : AnsiString()), Tekst(stanowisko_), Tekst(uzytkownik_),
-               Liczba(proces_)});
+               Liczba(proces_), Tekst(wezel_)});
       id = baza_->PobierzAutoId();
     } else if (nowa.Dokumenty > 0) {
       Wykonaj(baza_,
@@ -216,7 +235,12 @@ bool TPrzebiegEksportu::Zakoncz(bool udany) {
     ZakonczPlikEksportu(sciezka_, sciezkaArchiwum_, true);
   else
     zapisany = ZakonczPrzerwanyPlikEksportu(sciezka_, sciezkaArchiwum_, czesc_, domknij_);
-  UsunZapis(baza_, id_, stanowisko_, proces_);
+  // The files are finished: a record that cannot go now (the database is
+  // gone) stays, and the next start finds the file its temporary file became.
+  try {
+    UsunZapis(baza_, id_, stanowisko_, proces_);
+  } catch (const std::exception&) {
+  }
   id_ = -1;
   return zapisany;
 }
@@ -226,7 +250,7 @@ std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const A
   if (!baza) return wynik;
   Wykonaj(baza,
           "select PrzebiegId, Plik, Archiwum, Rozpoczety, DlugoscEksportu, DlugoscArchiwum, Przelewy, Dokumenty,"
-          " PlikTymczasowy, ArchiwumTymczasowe, Stanowisko, Uzytkownik, Proces from EksportPrzebieg"
+          " PlikTymczasowy, ArchiwumTymczasowe, Stanowisko, Uzytkownik, Proces, PlikWezel from EksportPrzebieg"
           " where Program = :Program order by PrzebiegId",
           {Tekst(program)}, [&](TMStatement& st) {
             TPrzerwanyPrzebieg p;
@@ -245,6 +269,7 @@ std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const A
             p.Stanowisko = TekstKolumny(st, 10);
             p.Uzytkownik = TekstKolumny(st, 11);
             p.Proces = static_cast<int>(LiczbaKolumny(st, 12));
+            p.Wezel = TekstKolumny(st, 13);
             wynik.push_back(p);
           });
   return wynik;
@@ -288,6 +313,16 @@ AnsiString OdsunNiePrzebiegu(const AnsiString& sciezka) {
   const AnsiString cel = OdsunPozniejszyPlik(sciezka);
   if (cel.empty()) return "";
   return "\r\nPlik, który był pod nazwą " + sciezka + ", nie pochodzi z tego eksportu; przeniesiono go do " + cel + ".";
+}
+
+// The temporary file became the file under the run's name (the run was
+// killed after the rename): the same file on the disk.
+bool PlikPrzebieguNadany(const TPrzerwanyPrzebieg& przebieg) {
+  return !przebieg.Wezel.empty() && WezelPliku(przebieg.Plik) == przebieg.Wezel;
+}
+
+AnsiString ObcyPodNazwa(const TPrzerwanyPrzebieg& przebieg) {
+  return "Plik " + przebieg.Plik + ", który jest pod tą nazwą, nie pochodzi z tego eksportu; pozostaje bez zmian.";
 }
 
 }  // namespace
@@ -360,8 +395,12 @@ AnsiString DokonczPrzebieg(TTRVBazaDanych* baza, const TPrzerwanyPrzebieg& przeb
       if (!odsuniete.empty()) throw Exception(AnsiString(e.what()) + odsuniete);
       throw;
     }
-  } else if (przebieg.Czesc.Dokumenty > 0 && !Istnieje(przebieg.Plik)) {
-    throw Exception("Nie znaleziono pliku " + (tymczasowa.empty() ? przebieg.Plik : tymczasowa) + ".");
+  } else if (przebieg.Czesc.Dokumenty > 0 && !PlikPrzebieguNadany(przebieg)) {
+    // A file under the name that the temporary file did not become is not
+    // the run's.
+    AnsiString tekst = "Nie znaleziono pliku " + (tymczasowa.empty() ? przebieg.Plik : tymczasowa) + ".";
+    if (Istnieje(przebieg.Plik)) tekst += "\r\n" + ObcyPodNazwa(przebieg);
+    throw Exception(tekst);
   }
   UsunZapis(baza, przebieg.Id, przebieg.Stanowisko, przebieg.Proces);
   if (odsuniete.empty()) return "";
@@ -396,7 +435,7 @@ std::vector<TPlatnoscPrzebiegu> PlatnosciPrzebiegu(TTRVBazaDanych* baza, int prz
 }
 
 bool PlikPrzebieguUtracony(const TPrzerwanyPrzebieg& przebieg) {
-  return przebieg.Czesc.Dokumenty > 0 && !Istnieje(przebieg.PlikTymczasowy) && !Istnieje(przebieg.Plik);
+  return przebieg.Czesc.Dokumenty > 0 && !Istnieje(przebieg.PlikTymczasowy) && !PlikPrzebieguNadany(przebieg);
 }
 
 namespace {
@@ -417,6 +456,7 @@ AnsiString PytanieOUtraconyPlik(const TPrzerwanyPrzebieg& przebieg,
                      " nie został zakończony, a jego plik tymczasowy zniknął z dysku.\r\n"
                      "Rozliczone dokumenty bez pliku banku: " + IntToStr(przebieg.Czesc.Dokumenty) + ", na kwotę " +
                      Kwota(razem) + "; ich przelewy nie trafiły do pliku " + przebieg.Plik + ".";
+  if (Istnieje(przebieg.Plik)) tekst += "\r\n" + ObcyPodNazwa(przebieg);
   if (!numery.empty()) {
     AnsiString pierwsze;
     for (size_t i = 0; i < numery.size() && i < NumerowWOknie; ++i) pierwsze += (i ? ", " : "") + numery[i];

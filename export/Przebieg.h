@@ -25,6 +25,9 @@ extern std::function<AnsiString()> ZrodloNazwyStanowiska;
 AnsiString NazwaStanowiska();
 // The system user the program runs as.
 AnsiString UzytkownikSystemu();
+// A plain file's identity on its disk, kept by a rename (device, inode,
+// birth time); empty for anything else, or nothing, at sciezka.
+AnsiString WezelPliku(const AnsiString& sciezka);
 
 class TPrzebiegEksportu {
 public:
@@ -56,7 +59,7 @@ public:
 private:
   TTRVBazaDanych* baza_ = nullptr;
   AnsiString program_, sciezka_, sciezkaArchiwum_;
-  AnsiString tymczasowa_, archiwumTymczasowe_;
+  AnsiString tymczasowa_, archiwumTymczasowe_, wezel_;
   AnsiString stanowisko_, uzytkownik_;
   int proces_ = 0;
   // What the record holds since the last settlement that wrote it.
@@ -75,6 +78,8 @@ struct TPrzerwanyPrzebieg {
   AnsiString Plik, Archiwum;
   // The temporary files the run wrote (an archive in place: empty).
   AnsiString PlikTymczasowy, ArchiwumTymczasowe;
+  // The temporary file's WezelPliku when the run started.
+  AnsiString Wezel;
   // Where and by whom it ran.
   AnsiString Stanowisko, Uzytkownik;
   int Proces = 0;
@@ -99,7 +104,8 @@ AnsiString KomunikatObcegoPrzebiegu(const TPrzerwanyPrzebieg& przebieg);
 // archive copy likewise; with nothing settled the temporary files are
 // removed. A file found under either name is not the run's (a later run's):
 // it is moved aside first (OdsunPozniejszyPlik). Then the record goes. A
-// file already renamed only loses its record. A record naming other files
+// file the temporary file became (the same WezelPliku) only loses its
+// record; another file under the name is never taken for the run's. A record naming other files
 // (BladPlikowPrzebiegu) or a temporary file still held by a running
 // program raises with nothing touched. Answers what the user is told about
 // the files moved aside (empty: none).
@@ -119,8 +125,8 @@ struct TPlatnoscPrzebiegu {
 };
 // The payments of a run's record, in the order they were made.
 std::vector<TPlatnoscPrzebiegu> PlatnosciPrzebiegu(TTRVBazaDanych* baza, int przebiegId);
-// A run that settled documents whose temporary file and final file are both
-// gone: no bank file can be made of it.
+// A run that settled documents whose temporary file is gone and did not
+// become the file under its name: no bank file can be made of it.
 bool PlikPrzebieguUtracony(const TPrzerwanyPrzebieg& przebieg);
 // The question then: how many documents, their sum, the file they were
 // meant for, the first numbers; Yes lists them for a manual transfer, No

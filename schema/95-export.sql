@@ -10,6 +10,9 @@
 -- file (or remove it, with nothing settled) at its next start.
 -- Stanowisko, Uzytkownik, Proces: the workstation (host name), system user
 -- and process of the run; only that workstation finishes it.
+-- PlikWezel: the temporary export file's identity on its disk (device,
+-- inode, birth time), which its rename keeps: after a kill with the
+-- temporary file gone, a file under the name is the run's only with it.
 CREATE TABLE EksportPrzebieg (
   PrzebiegId INTEGER PRIMARY KEY AUTOINCREMENT,
   Program TEXT COLLATE PL NOT NULL,
@@ -24,7 +27,8 @@ CREATE TABLE EksportPrzebieg (
   Uzytkownik TEXT COLLATE PL NOT NULL DEFAULT '',
   Proces INTEGER NOT NULL DEFAULT 0,
   PlikTymczasowy TEXT COLLATE PL NOT NULL DEFAULT '',
-  ArchiwumTymczasowe TEXT COLLATE PL NOT NULL DEFAULT ''
+  ArchiwumTymczasowe TEXT COLLATE PL NOT NULL DEFAULT '',
+  PlikWezel TEXT COLLATE PL NOT NULL DEFAULT ''
 );
 CREATE INDEX EksportPrzebiegProgram ON EksportPrzebieg (Program);
 

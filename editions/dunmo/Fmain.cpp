@@ -89,7 +89,7 @@ void TFrmMain::UstawDomyslne() {
   SetCaption("Eksport zobowiązań płatniczych do Systemu MultiCash");
   std::error_code blad;
   AnsiString katalog = std::filesystem::current_path(blad).string();
-  EdKatalogArchiwum->SetText(BezKoncowegoSeparatora(BezKoncowegoSeparatora(katalog) + "/Arch"));
+  EdKatalogArchiwum->SetText(SciezkaWKatalogu(katalog, "Arch"));
   UstawDomyslneEksportu(BezKoncowegoSeparatora(katalog), "Dunmo.pli",
                         "Pliki Dunmo (Dunmo*.pli)|*.pli|Wszystkie pliki (*.*)|*", 1);
   DatyZDokumentuIPrzelewu();
@@ -130,7 +130,7 @@ AnsiString TFrmMain::SciezkaListy() {
   // Beside the file it tells of, wherever the dialog put that.
   const AnsiString katalog =
       SciezkaPlikuEksportu.empty() ? EdKatalogWymiany->GetText() : KatalogZeSciezki(SciezkaPlikuEksportu);
-  return BezKoncowegoSeparatora(katalog) + "/lista.txt";
+  return SciezkaWKatalogu(katalog, "lista.txt");
 }
 
 bool TFrmMain::OtworzPlikEksportu(const AnsiString& katalogArchiwum, bool rozwinDate) {

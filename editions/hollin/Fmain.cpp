@@ -67,8 +67,7 @@ std::vector<DbfCtrl::TPole> TFrmMain::PolaGonca() {
 
 void TFrmMain::UstawDomyslne() {
   std::error_code blad;
-  AnsiString katalog = u8::Left(std::filesystem::current_path(blad).string(), 200);
-  if (katalog.size() > 1 && katalog.back() == '/') katalog.pop_back();
+  const AnsiString katalog = KatalogBezSeparatora(u8::Left(std::filesystem::current_path(blad).string(), 200));
   UstawDomyslneEksportu(
       katalog, "Przelewy.dbf",
       "Pliki Hollin (Przelewy*.dbf)|*.dbf|Wszystkie pliki dbf (*.dbf)|*.dbf|Wszystkie pliki (*.*)|*", 0);
@@ -112,14 +111,17 @@ bool TFrmMain::OtworzPlikEksportu() {
   // Only a temporary file made here goes on failure (an earlier run's, that
   // a failed rename left holding its transfers, stays).
   bool utworzony = false;
-  AnsiString otwierany = EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText();
+  AnsiString otwierany = SciezkaWKatalogu(EdKatalogWymiany->GetText(), EdPlikEksportu->GetText());
   try {
-    SaveDialog->SetFileName(EdKatalogWymiany->GetText() + "/" + EdPlikEksportu->GetText());
+    SaveDialog->SetFileName(otwierany);
     SaveDialog->SetInitialDir(EdKatalogWymiany->GetText());
     if (!SaveDialog->Execute()) return false;
     // The chosen name as it is: no extension is added.
     const AnsiString sciezka = SaveDialog->GetFileName();
     otwierany = sciezka;
+    // An earlier table may hold settled transfers not yet sent: asked as
+    // in every edition, then kept beside the new one.
+    if (!ZgodaNaNazwe(sciezka)) return false;
     EdPlikEksportu->SetText(pelt::NazwaPliku(sciezka));
     SciezkaPlikuEksportu = sciezka;
     // An existing table is replaced only when the run ends well.

@@ -87,7 +87,7 @@ void TFrmMain::ZakonczPlikiEksportu(bool udany) {
   // A run with its record finishes the archive with the export file.
   const bool zPrzebiegiem = PrzebiegTrwa();
   pelt::TFPeltBase::ZakonczPlikiEksportu(udany);
-  if (!zPrzebiegiem) ZakonczPlikEksportu(SciezkaArchiwum, "", udany);
+  if (!zPrzebiegiem) ZakonczPlikEksportu(SciezkaArchiwum, "", udany, false);
 }
 
 TFrmMain::TPlikiPrzebiegu TFrmMain::PlikiPrzebiegu() {

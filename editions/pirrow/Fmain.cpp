@@ -26,6 +26,8 @@ TFrmMain* FrmMain = nullptr;
 TFrmMain::TFrmMain(TComponent* AOwner) : pelt::TFPeltBase(AOwner, "Pirrow") {
   SetName("FrmMain");
   SetCaption("Eksport zobowiązań płatniczych do systemu DefCom 2000");
+  // Orders written without settlement stay in the file after a stop.
+  ZachowajNierozliczone = true;
   // The code page is not offered: its row goes.
   Label3->SetVisible(false);
   CBPolskieZnaki->SetVisible(false);

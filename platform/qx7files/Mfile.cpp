@@ -3,6 +3,7 @@
 #include "vcl/core/DbFiles.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <fcntl.h>
@@ -343,11 +344,24 @@ bool TMTempFile::NameIsFile() const {
          own.st_ino == named.st_ino;
 }
 
-void TMTempFile::Commit() {
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+  struct stat st;
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void TMTempFile::Commit(bool replace) {
   if (fd_ < 0) Fail("Plik nie jest otwarty:", "The file is not open:", 0);
   if (::fsync(fd_) != 0 && errno != EINVAL) Fail("Błąd zapisu do pliku", "Cannot write the file", errno);
   if (!NameIsFile()) Fail("Nazwa pliku wskazuje inny plik:", "The file's name names another file:", 0);
-  if (::rename(path_.c_str(), target_.c_str()) != 0) Fail("Nie można zmienić nazwy pliku", "Cannot rename the file", errno);
+  const int renamed = replace ? ::rename(path_.c_str(), target_.c_str())
+                              : (RenameNoReplace(path_, target_) ? 0 : -1);
+  if (renamed != 0) Fail("Nie można zmienić nazwy pliku", "Cannot rename the file", errno);
   const int folder = ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   const bool synced = folder >= 0 && ::fsync(folder) == 0;
   const int err = errno;

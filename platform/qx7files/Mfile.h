@@ -120,6 +120,11 @@ public:
 // descriptor stays open until the file gets the target's name or goes, so
 // the name renamed is the file written, and another process can tell that
 // the file is in use.
+// Renames from to to unless a file of that name is there (then false with
+// errno EEXIST); a file system without an atomic no-replace rename gets a
+// check of the name first. False with errno on any other failure.
+bool RenameNoReplace(const std::string& from, const std::string& to);
+
 class TMTempFile {
 public:
   // True when path is one of the names this class gives target's temporary
@@ -144,9 +149,10 @@ public:
   // A TMFile writing this file.
   std::unique_ptr<TMFile> OpenFile() const;
   // Flushes the file, checks that its name still names it, gives it the
-  // target's name (a file of that name is replaced) and flushes the folder.
-  // A failure raises and leaves the temporary file as it was.
-  void Commit();
+  // target's name (a file of that name is replaced; without replace the
+  // rename fails with EEXIST instead) and flushes the folder. A failure
+  // raises and leaves the temporary file as it was.
+  void Commit(bool replace = true);
   // Removes the file when its name still names it; closes.
   void Remove();
 

@@ -78,6 +78,7 @@ std::string PolskiKomunikatSilnika(const std::string& silnik) {
       {"could not connect to server", "nie można połączyć się z serwerem"},
       {"could not translate host name", "nieznana nazwa serwera"},
       {"server closed the connection unexpectedly", "serwer nieoczekiwanie zamknął połączenie"},
+      {"no connection to the server", "brak połączenia z serwerem"},
       {"terminating connection", "serwer zakończył połączenie"},
       {"timeout expired", "serwer nie odpowiedział w wyznaczonym czasie"},
       {"too many connections", "serwer nie przyjmuje więcej połączeń"},
@@ -105,6 +106,14 @@ std::string PolskiKomunikatSilnika(const std::string& silnik) {
 }
 
 namespace {
+
+// The server's connection is gone (ended by the server or lost).
+bool UtraconePolaczenie(const std::string& silnik) {
+  for (const char* t : {"server closed the connection unexpectedly", "terminating connection",
+                        "no connection to the server", "connection to server was lost"})
+    if (silnik.find(t) != std::string::npos) return true;
+  return false;
+}
 
 // The engine's text: in Polish when known (the original as the last line of
 // the description), else as it came.
@@ -156,12 +165,18 @@ void ETRVBladBazy::GetTekstyBledu(AnsiString& komunikat, AnsiString& opis) const
   }
   std::string szczegol;
   switch (GetKod()) {
-    case BladSQL:
-      komunikat = (en ? "Database statement failed: " : "Błąd wykonania polecenia SQL: ") +
-                  TekstSilnika(silnik_, en, szczegol);
-      opis = (en ? "Statement: " : "Polecenie: ") + tekst_;
+    case BladSQL: {
+      const std::string przyczyna = TekstSilnika(silnik_, en, szczegol);
+      if (!en && UtraconePolaczenie(silnik_))
+        komunikat = "Utracono połączenie z serwerem bazy danych: " + przyczyna;
+      else
+        komunikat = (en ? "Database statement failed: " : "Błąd wykonania polecenia SQL: ") + przyczyna;
+      // A cause told in Polish needs no statement; the engine's words stay
+      // as the last line.
+      if (szczegol.empty()) opis = (en ? "Statement: " : "Polecenie: ") + tekst_;
       DopiszSzczegol(opis, szczegol);
       break;
+    }
     case BrakPlikuBazy:
       komunikat = en ? "The database file does not exist" : "Brak pliku bazy danych";
       opis = (en ? "No database at " : "Nie znaleziono bazy danych: ") + tekst_ +

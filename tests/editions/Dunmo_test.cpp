@@ -14,6 +14,7 @@
 #include "tests/export/WydrukTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/Potomek.h"
+#include "tests/export/ZachowanyTestSupport.h"
 #include "export/Przebieg.h"
 #include "trvdb/Trvpolacz.h"
 #include "vcl/core/Registry.h"
@@ -93,16 +94,20 @@ protected:
   // the earlier file went aside.
   void NieudanyPrzebiegPoPoprzednim(dunmo::TFrmMain* f) {
     WriteFile(wymiana + "/Dunmo.pli", "poprzedni plik");
+    zachowany = NazwaZachowanego(wymiana + "/Dunmo.pli");
     ObieFaktury();
     script.AnswerBox(IDOK);  // the file exists: replace it
     EksportDoKonca(f, "Dunmo.pli");
     const std::string plik = wymiana + "/Dunmo.pli";
     EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
                                                   "Eksport nie został zakończony, plik eksportu " + plik +
-                                                      " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
-                                                      "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
-                                                      "eksportu."}));
+                                                      " nie został zapisany.\r\nWcześniejszy plik " + plik +
+                                                      " zachowano pod nazwą " + zachowany +
+                                                      "; nie pochodzi z tego eksportu."}));
   }
+  // Where the earlier file is kept.
+  std::string zachowany;
+  std::string Zachowany() const { return std::filesystem::path(zachowany).filename().string(); }
 };
 
 // ---------------------------------------------------------------- one transfer per document
@@ -721,8 +726,8 @@ TEST_F(Dunmo, AFailedFirstSettlementMovesTheEarlierFileAsideAndSaysSo) {
   const std::string plik = wymiana + "/Dunmo.pli";
   EXPECT_EQ(TakeExceptions().size(), 1u);
   // No file, no list.
-  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"Dunmo.pli.poprzedni"});
-  EXPECT_EQ(ReadFile(plik + ".poprzedni"), "poprzedni plik");
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{Zachowany()});
+  EXPECT_EQ(ReadFile(zachowany), "poprzedni plik");
   EXPECT_TRUE(Platnosci().empty());
 }
 
@@ -737,7 +742,7 @@ TEST_F(Dunmo, ARunWhoseRecordCannotBeWrittenSaysWhereTheEarlierFileIs) {
   const auto bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_NE(bledy[0].message.find("awaria zapisu"), std::string::npos) << bledy[0].message;
-  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{"Dunmo.pli.poprzedni"}) << "no temporary file is left";
+  EXPECT_EQ(Pliki(wymiana), std::vector<std::string>{Zachowany()}) << "no temporary file is left";
   EXPECT_TRUE(Platnosci().empty());
   EXPECT_EQ(Wartosc("select ParWartosc from Konfig where ParGrupa = 'DUNMO' and ParNazwa = 'ParLaczZobowDostawcy'"),
             "0")

@@ -6,7 +6,9 @@
 #include "qx7files/Mthread.h"
 #include "tests/editions/EdycjeTestSupport.h"
 #include "tests/export/ObceZapisyTestSupport.h"
+#include "tests/export/DzieckoTestSupport.h"
 #include "tests/export/FolderPrzebieguTestSupport.h"
+#include "tests/support/Potomek.h"
 
 #include <QImage>
 
@@ -391,6 +393,124 @@ TEST_F(Feltra, TheStartTellsAnotherWorkstationsRunAndRefusesARecordNamingOtherFi
   ObceZapisyNaStarcie(
       script, [this](const std::string& sql) { Przygotuj([&](TTRVBazaDanych& b) { b.ExecSQL(sql); }); },
       [this](const std::string& sql) { return Wartosc(sql); }, [this] { Start<feltra::TFrmMain>(); }, "FELTRA", wymiana + "/Feltra.txt");
+}
+
+// ---------------------------------------------------------------- a run killed in its own process
+
+// Two invoices of one supplier, one by one, under the fixed name "BGZ.csv".
+class FeltraZabity : public Feltra {
+protected:
+  void TearDown() override {
+    PunktPrzebiegu = nullptr;
+    Feltra::TearDown();
+  }
+  void Nowy() {
+    delete okno;
+    okno = nullptr;
+    script.Clear();
+    archiwum = NowyFolderPrzebiegu(tmp.Path(), ++numer, dbPath, wymiana);
+    Przygotuj([this](TTRVBazaDanych& b) {
+      Dostawcy(b);
+      Dokument(b, 11, 101, "FA/1", 31, -1234.5);
+      Dokument(b, 12, 101, "FA/2", 31, -10);
+    });
+  }
+  feltra::TFrmMain* Okno() {
+    auto* f = Start<feltra::TFrmMain>();
+    f->CBLaczZobowDostawcy->SetChecked(false);
+    f->EdPlikEksportu->SetText("BGZ.csv");
+    return f;
+  }
+  // The run of the documents ids; the closing message answered OK.
+  void Uruchom(feltra::TFrmMain* f, std::set<int> ids) {
+    Dostawca(101);
+    Oznacz(ids);
+    Kwoty(static_cast<int>(ids.size()));
+    EksportDoKonca(f, "BGZ.csv");
+  }
+  static std::map<std::string, std::string> Zawartosc(const std::string& katalog) {
+    std::map<std::string, std::string> z;
+    if (std::filesystem::exists(katalog))
+      for (const auto& e : std::filesystem::directory_iterator(katalog))
+        z[e.path().filename().string()] = ReadFile(e.path().string());
+    return z;
+  }
+  int numer = 0;
+};
+
+// The child's side of the test below; skipped when run on its own.
+TEST_F(FeltraZabity, RunInAChildProcess) {
+  const auto z = ZlecenieRodzica();
+  if (!z) GTEST_SKIP() << "started by the kill test";
+  dbPath = z->baza;
+  wymiana = z->wymiana;
+  archiwum = z->archiwum;
+  Dostawca(101);
+  Oznacz({11, 12});
+  Kwoty(2);
+  script.AnswerBox(IDOK);
+  Eksport(Okno(), "BGZ.csv");
+  ZakonczDziecko(Teksty());
+}
+
+// A run killed after its first settlement, kept by No; a later run writes
+// the same name for the other invoice. Yes then gives the killed run's file
+// its name, keeps the later file under a dated name and the later archive
+// copy whole: each invoice settled once, its record in one of the files.
+TEST_F(FeltraZabity, AKilledRunFinishedAfterALaterRunKeepsTheLaterFile) {
+  Nowy();
+  Uruchom(Okno(), {11, 12});
+  ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
+  const std::string calosc = ReadFile(wymiana + "/BGZ.csv");
+  const std::string pierwsza = calosc.substr(0, calosc.find("\r\n") + 2);
+
+  Nowy();
+  delete okno;
+  okno = nullptr;
+  const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+  const int stan = UruchomDziecko("FeltraZabity.RunInAChildProcess",
+                                  {TPunktPrzebiegu::Zapis, 2, false, dbPath, wymiana, archiwum}, dziennik);
+  ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+
+  // No at the start and before the run; the later run pays the other invoice.
+  script.Clear();
+  script.AnswerBox(IDNO);
+  auto* f = Okno();
+  script.AnswerBox(IDNO);
+  Uruchom(f, {12});
+  ASSERT_EQ(Teksty().back(), Zakonczono);
+  const std::string plik = wymiana + "/BGZ.csv", pozniejszy = ReadFile(plik);
+  EXPECT_EQ(pozniejszy.find(";FA/1;"), std::string::npos) << pozniejszy;
+  const auto kopie = Zawartosc(archiwum);
+
+  delete okno;
+  okno = nullptr;
+  script.Clear();
+  script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
+  Otworz<feltra::TFrmMain>();
+  script.VerifyAllUsed();
+  EXPECT_EQ(ReadFile(plik), pierwsza);
+  std::string odsuniety;
+  for (const auto& [nazwa, tresc] : Zawartosc(wymiana))
+    if (nazwa.rfind("BGZ.csv.2", 0) == 0) odsuniety = wymiana + "/" + nazwa;
+  ASSERT_FALSE(odsuniety.empty());
+  EXPECT_EQ(ReadFile(odsuniety), pozniejszy);
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_NE(script.boxes[1].Text.find("Plik, który był pod nazwą " + plik +
+                                      ", nie pochodzi z tego eksportu; przeniesiono go do " + odsuniety + "."),
+            std::string::npos)
+      << script.boxes[1].Text;
+  std::multiset<std::string> tresci;
+  for (const auto& [nazwa, tresc] : Zawartosc(archiwum)) tresci.insert(tresc);
+  for (const auto& [nazwa, tresc] : kopie)
+    if (nazwa.find(".tmp") == std::string::npos) {
+      EXPECT_EQ(tresci.count(tresc), 1u) << nazwa << ": the later run's archive copy stays whole";
+    }
+  EXPECT_EQ(tresci.count(pierwsza), 1u) << "the killed run's archive copy";
+  EXPECT_EQ(Platnosci().size(), 2u);
+  EXPECT_EQ(Wartosc("select count(*) from Rozlicza where RozliczanyDokId in (11, 12)"), "2");
+  EXPECT_EQ(Wartosc("select count(*) from EksportPrzebieg"), "0");
 }
 
 }  // namespace

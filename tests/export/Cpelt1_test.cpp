@@ -3,6 +3,7 @@
 #include "export/Fmain.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7files/Mfile.h"
+#include "tests/export/ZachowanyTestSupport.h"
 #include "tests/export/ExportTestSupport.h"
 
 #include <filesystem>
@@ -175,7 +176,7 @@ TEST_F(FCPeltBaseTest, TheChosenNameGetsTheFiltersExtensionAndKeepsTheArchiveNam
   }
 }
 
-TEST_F(FCPeltBaseTest, AnExistingFileIsDeletedOnlyWhenTheUserAgrees) {
+TEST_F(FCPeltBaseTest, AnExistingFileLeavesTheNameOnlyWhenTheUserAgrees) {
   const std::string plik = wymiana + "/przelewy.pli";
   WriteFile(plik, "stara zawartość, dłuższa niż nowy rekord\r\n");
   TFrmMain* f = Okno();
@@ -192,13 +193,14 @@ TEST_F(FCPeltBaseTest, AnExistingFileIsDeletedOnlyWhenTheUserAgrees) {
 
   script.AcceptFile(plik);
   script.AnswerBox(IDOK);
+  const std::string zachowany = NazwaZachowanego(plik);
   ASSERT_TRUE(f->OtworzPlikEksportu(""));
   EXPECT_EQ(f->PlikArchiwum, nullptr) << "no archive folder, no copy";
   f->PlikEksportu->WriteLine("nowy");
   f->ZamknijPliki();
-  EXPECT_FALSE(fs::exists(plik)) << "the old file is gone; the new one waits for the run's end";
-  EXPECT_EQ(ReadFile(plik + ".poprzedni"), "stara zawartość, dłuższa niż nowy rekord\r\n")
-      << "moved aside until the run writes its file";
+  EXPECT_FALSE(fs::exists(plik)) << "the old file left the name; the new one waits for the run's end";
+  EXPECT_EQ(ReadFile(zachowany), "stara zawartość, dłuższa niż nowy rekord\r\n")
+      << "kept under the time it was written";
   EXPECT_EQ(ReadFile(NazwaTymczasowa(plik)), "nowy\r\n");
 
   // Without an extension the question is about the file that will be written.
@@ -351,6 +353,29 @@ TEST_F(FCPeltBaseTest, RunsThatEndEarlySaveOnlyOnceTheFileWasAskedFor) {
 }
 
 // ---------------------------------------------------------------- option handlers
+
+// The root folder stays the root folder: its separator is not a trailing
+// one, the dialog proposes the name in it and a file chosen there names it.
+TEST_F(FCPeltBaseTest, TheRootFolderStaysAndTheDialogProposesTheNameInIt) {
+  TFrmMain* f = Okno();
+  for (const char* wpisany : {"/", "//"}) {
+    SCOPED_TRACE(wpisany);
+    f->EdKatalogWymiany->SetText(wpisany);
+    EXPECT_EQ(f->EdKatalogWymiany->GetText(), "/");
+    f->EdPlikEksportu->SetText("przelewy.pli");
+    script.dialogs.clear();
+    script.CancelDialog();
+    EXPECT_FALSE(f->OtworzPlikEksportu(""));
+    ASSERT_EQ(script.dialogs.size(), 1u);
+    EXPECT_EQ(script.dialogs[0].FileName, "/przelewy.pli");
+    EXPECT_EQ(script.dialogs[0].InitialDir, "/");
+  }
+  f->EdKatalogWymiany->SetText("/dane");
+  script.AcceptFile("/wyciag.pli");
+  f->SBPlikEksportu->Click();
+  EXPECT_EQ(f->EdPlikEksportu->GetText(), "wyciag.pli");
+  EXPECT_EQ(f->EdKatalogWymiany->GetText(), "/");
+}
 
 TEST_F(FCPeltBaseTest, TheOptionHandlersNormaliseTheFolderAndFollowTheBoxes) {
   TFrmMain* f = Okno();

@@ -20,6 +20,8 @@
 #include "tests/export/FolderPrzebieguTestSupport.h"
 #include "tests/support/PgKlaster.h"
 #include "tests/support/Potomek.h"
+#include "tests/support/LimitRozmiaruPlikow.h"
+#include "tests/export/ZachowanyTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Sqlconn.h"
@@ -597,6 +599,50 @@ TEST_F(EksportBraska, AnErrorLeavesTheSettledTransfersUnderTheFilesNameAndSaysSo
   EXPECT_EQ(Ile("Dok", "TypDok = 51"), 1);
 }
 
+// A finished bank file of an earlier run may hold settled transfers not yet
+// sent: exporting again under its name keeps it beside the new one under the
+// time it was written and says so; a kept file of that name is never
+// replaced, and a file another program writes under the name while the run
+// goes stays too.
+TEST_F(EksportBraska, AnEarlierFinishedFileIsKeptBesideTheNewOneAndNoKeptFileIsReplaced) {
+  Okno();
+  Dokumenty({{10, 77, "FA/1", 100, D14}});
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  const std::string plik = wymiana + "/przelewy.pli";
+  WriteFile(plik, "plik wcześniejszego eksportu\r\n");
+  const std::string zachowany = NazwaZachowanego(plik);
+  WriteFile(zachowany, "zachowany wcześniej\r\n");
+  PunktPrzebiegu = [&](TPunktPrzebiegu p, int) {
+    if (p == TPunktPrzebiegu::Rozliczenie) WriteFile(plik, "plik innego programu\r\n");
+  };
+  script.AnswerBox(IDOK);  // the file exists: replace it
+  script.AnswerBox(IDOK);
+  Eksportuj();
+  PunktPrzebiegu = nullptr;
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().size(), 2u);
+  EXPECT_EQ(Teksty()[0], "Plik " + plik + " już istnieje. Czy usunąć go?");
+  const std::string koniec = Teksty()[1];
+  EXPECT_EQ(koniec.rfind(std::string(Zakonczono) + "\r\nWcześniejszy plik " + plik + " zachowano pod nazwą " +
+                             zachowany + "_2; nie pochodzi z tego eksportu.\r\nWcześniejszy plik " + plik +
+                             " zachowano pod nazwą ",
+                         0),
+            0u)
+      << koniec;
+  std::map<std::string, std::string> tresci;
+  for (const std::string& nazwa : PlikiWymiany()) tresci[ReadFile(wymiana + "/" + nazwa)] = nazwa;
+  EXPECT_EQ(tresci.size(), 4u) << "the run's file and three kept ones";
+  EXPECT_EQ(tresci["zachowany wcześniej\r\n"], fs::path(zachowany).filename().string());
+  EXPECT_EQ(tresci["plik wcześniejszego eksportu\r\n"], fs::path(zachowany).filename().string() + "_2");
+  const std::string innego = tresci["plik innego programu\r\n"];
+  ASSERT_FALSE(innego.empty());
+  EXPECT_NE(koniec.find(" zachowano pod nazwą " + wymiana + "/" + innego + "; nie pochodzi z tego eksportu."),
+            std::string::npos)
+      << koniec;
+  EXPECT_NE(ReadFile(plik).find("FA/1"), std::string::npos);
+  EXPECT_FALSE(Platnosc(10).empty());
+}
+
 // The run's record cannot be written once the files are open: the error is
 // the one shown, the user is told where the earlier file went, and the
 // options are saved.
@@ -607,6 +653,7 @@ TEST_F(EksportBraska, ARunWhoseRecordCannotBeWrittenSaysWhereTheEarlierFileIs) {
            " begin select raise(abort, 'awaria zapisu'); end;");
   const std::string plik = wymiana + "/przelewy.pli";
   WriteFile(plik, "poprzedni plik");
+  const std::string zachowany = NazwaZachowanego(plik);
   script.AnswerBox(IDOK);  // the file exists: replace it
   script.AnswerBox(IDOK);
   script.AcceptFile(plik);
@@ -620,11 +667,12 @@ TEST_F(EksportBraska, ARunWhoseRecordCannotBeWrittenSaysWhereTheEarlierFileIs) {
   EXPECT_NE(blad.find("awaria zapisu"), std::string::npos) << blad;
   EXPECT_EQ(Teksty(), (std::vector<std::string>{"Plik " + plik + " już istnieje. Czy usunąć go?",
                                                 "Eksport nie został zakończony, plik eksportu " + plik +
-                                                    " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
-                                                    "przeniesiono do " + plik + ".poprzedni; nie pochodzi z tego "
-                                                    "eksportu."}));
-  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"przelewy.pli.poprzedni"}) << "no temporary file is left";
-  EXPECT_EQ(ReadFile(plik + ".poprzedni"), "poprzedni plik");
+                                                    " nie został zapisany.\r\nWcześniejszy plik " + plik +
+                                                    " zachowano pod nazwą " + zachowany +
+                                                    "; nie pochodzi z tego eksportu."}));
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{fs::path(zachowany).filename().string()})
+      << "no temporary file is left";
+  EXPECT_EQ(ReadFile(zachowany), "poprzedni plik");
   EXPECT_TRUE(PlikiArchiwum().empty());
   EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
   EXPECT_NE(Wczytaj("BRASK").Znajdz("ParNazwaPliku"), nullptr) << "the options are saved";
@@ -816,6 +864,43 @@ TEST(PlikEksportu, NoFilePlantedUnderAGuessableNameIsFollowedOrOverwritten) {
   UsunPlikTymczasowy(plik);
   EXPECT_TRUE(fs::is_symlink(druga));
   EXPECT_EQ(ReadFile(cudzy), "cudze dane\n");
+}
+
+// The settled-documents list describes the file beside it or is not there:
+// an earlier run's list goes with the earlier file when that is kept aside,
+// a list left without its file does not stay beside a new one, and a list
+// that cannot be written whole is not left behind.
+TEST(PlikEksportu, TheSettledListDescribesTheFileBesideItOrIsNotThere) {
+  trvtest::TempDir tmp;
+  const std::string plik = (tmp.Path() / "przelewy.pli").string(), lista = plik + ".rozliczone.txt";
+  WriteFile(plik, "wcześniejszy\r\n");
+  WriteFile(lista, "lista wcześniejszego\r\n");
+  const std::string zachowany = NazwaZachowanego(plik);
+  ASSERT_TRUE(OdsunPoprzedniPlik(plik));
+  EXPECT_EQ(ReadFile(zachowany), "wcześniejszy\r\n");
+  EXPECT_EQ(ReadFile(zachowany + ".rozliczone.txt"), "lista wcześniejszego\r\n");
+  EXPECT_FALSE(fs::exists(lista));
+
+  WriteFile(lista, "lista bez pliku\r\n");
+  UtworzPlikTymczasowy(plik)->WriteLine("NOWY");
+  ZakonczPlikEksportu(plik, "", true);
+  EXPECT_EQ(ReadFile(plik), "NOWY\r\n");
+  EXPECT_FALSE(fs::exists(lista)) << "not beside a file it does not describe";
+  int zachowane = 0;
+  for (const auto& e : fs::directory_iterator(tmp.Path()))
+    zachowane += ReadFile(e.path().string()) == "lista bez pliku\r\n";
+  EXPECT_EQ(zachowane, 1) << "kept aside, not deleted";
+
+  std::vector<AnsiString> numery;
+  for (int i = 1; i <= 30; ++i) numery.push_back("FZ/" + std::to_string(i));
+  trvtest::LimitRozmiaruPlikow limit;
+  ASSERT_NO_FATAL_FAILURE(limit.Ustaw(40));
+  const std::string tekst = ListaNumerow(numery, plik, "Dokumenty rozliczone przelewami z pliku " + plik + ":");
+  limit.Zdejmij();
+  EXPECT_NE(tekst.find(" ... i 10 innych.\r\nPełnej listy dokumentów nie można zapisać w pliku " + lista + "."),
+            std::string::npos)
+      << tekst;
+  EXPECT_FALSE(fs::exists(lista)) << "no list cut short by the full disk";
 }
 
 class PrzebiegWToku : public BazaOknaTest {};
@@ -1335,6 +1420,56 @@ TEST_F(PunktyBraska, ALostTemporaryFileIsToldWithTheSettledDocumentsAndTheirSumA
   EXPECT_TRUE(Teksty().empty()) << "asked no more";
 }
 
+// Killed after two settlements with its temporary file gone: a file standing
+// under the name is the run's only when the temporary file became it (a kill
+// after the rename); any other file there is not taken for it, the settled
+// documents are told as without a bank file and that file stays as it is.
+TEST_F(PunktyBraska, WithTheTemporaryFileGoneOnlyTheFileItBecameIsTakenForTheRunsOwn) {
+  for (bool swoj : {false, true}) {
+    SCOPED_TRACE(swoj);
+    Nowy();
+    const std::string plik = wymiana + "/przelewy.pli";
+    delete okno;
+    okno = nullptr;
+    const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+    const int stan = UruchomDziecko("PunktyBraska.RunInAChildProcess",
+                                    {TPunktPrzebiegu::Zapis, 3, false, dbPath, wymiana, archiwum}, dziennik);
+    ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+    const auto pliki = PlikiWymiany();
+    ASSERT_EQ(pliki.size(), 1u);
+    ASSERT_NE(pliki[0].find(".tmp"), std::string::npos) << pliki[0];
+    const std::string tymczasowa = wymiana + "/" + pliki[0];
+    if (swoj) {
+      // The run's own file took its name just before the kill.
+      const std::string dlugosc = NaWlasnymPolaczeniu(
+          [](TTRVBazaDanych& b) { return trvtest::Wartosc(b, "select DlugoscEksportu from EksportPrzebieg"); });
+      fs::resize_file(tymczasowa, std::stoull(dlugosc));
+      fs::rename(tymczasowa, plik);
+    } else {
+      fs::remove(tymczasowa);
+      WriteFile(plik, "plik innego eksportu\r\n");
+    }
+    const std::string przed = ReadFile(plik);
+    Start({swoj ? IDYES : IDNO});
+    EXPECT_EQ(ReadFile(plik), przed) << "the file under the name stays as it is";
+    EXPECT_EQ(Rozliczone(), (std::set<int>{10, 11}));
+    if (swoj) {
+      ASSERT_EQ(Teksty().size(), 1u);
+      EXPECT_NE(Teksty()[0].find("\r\nCzy dokończyć plik teraz?"), std::string::npos) << Teksty()[0];
+      EXPECT_EQ(Ile("EksportPrzebieg"), 0) << "the finished file only loses its record";
+      continue;
+    }
+    ASSERT_EQ(Teksty().size(), 1u);
+    EXPECT_NE(Teksty()[0].find(" nie został zakończony, a jego plik tymczasowy zniknął z dysku.\r\n"
+                               "Rozliczone dokumenty bez pliku banku: 2, na kwotę 150,00; ich przelewy nie trafiły"
+                               " do pliku " + plik + ".\r\nPlik " + plik + ", który jest pod tą nazwą, nie pochodzi"
+                               " z tego eksportu; pozostaje bez zmian.\r\nDokumenty: FA/1, FA/2."),
+              std::string::npos)
+        << Teksty()[0];
+    EXPECT_EQ(Ile("EksportPrzebieg"), 1) << "No keeps the record";
+  }
+}
+
 TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesTheFileAndItsCopy) {
   const auto wzorzec = Wzorzec(false);
   // Killed while the third transfer is written, two documents settled.
@@ -1493,6 +1628,46 @@ TEST_F(PunktyBraskaNaSerwerze, AnotherWorkstationsRunIsToldAndKeptUntilItsOwnWor
     const size_t k = StartPoZabiciu(TPunktPrzebiegu::Zapis, n);
     EXPECT_EQ(SprawdzZgodnosc(false, wzorzec), k);
   }
+}
+
+// The server ends the program's connection after the second settlement:
+// the file holds the two settled transfers and the user gets the run's
+// summary; the cause is told in Polish, the server's text only as its last
+// line and no SQL anywhere.
+TEST_F(PunktyBraskaNaSerwerze, ALostServerConnectionEndsTheRunWithItsSummaryInPolish) {
+  const auto wzorzec = Wzorzec(false);
+  Nowy();
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  PunktPrzebiegu = [&](TPunktPrzebiegu p, int i) {
+    if (p != TPunktPrzebiegu::Rozliczenie || i != 2) return;
+    NaWlasnymPolaczeniu([](TTRVBazaDanych& b) {
+      b.ExecSQL("select pg_terminate_backend(pid) from pg_stat_activity where datname = current_database()"
+                " and pid <> pg_backend_pid()");
+    });
+  };
+  script.AnswerBox(IDOK);
+  // The options cannot be saved after the run either: told the same way.
+  std::vector<std::string> pokazane;
+  try {
+    Eksportuj();
+  } catch (const std::exception& e) {
+    pokazane.push_back(e.what());
+  }
+  PunktPrzebiegu = nullptr;
+  script.VerifyAllUsed();
+  const auto bledy = TakeExceptions();
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].message.rfind("Utracono połączenie z serwerem bazy danych: ", 0), 0u) << bledy[0].message;
+  for (const auto& b : bledy) pokazane.push_back(b.message + "\r\n" + b.description);
+  for (const std::string& t : pokazane) {
+    EXPECT_EQ(t.find("Polecenie"), std::string::npos) << t;
+    EXPECT_EQ(t.find("update "), std::string::npos) << t;
+    EXPECT_EQ(t.find("insert "), std::string::npos) << t;
+    EXPECT_EQ(t.find("select "), std::string::npos) << t;
+  }
+  ASSERT_EQ(Teksty().size(), 1u);
+  EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")), Komunikat(2, 2)) << Teksty()[0];
+  EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), wzorzec[0] + wzorzec[1]);
 }
 
 TEST_F(PunktyBraskaNaSerwerze, ARunWhoseRecordIsDeletedOrChangedStopsBeforeSettlingMoreAndSaysSo) {

@@ -941,9 +941,9 @@ TEST_F(KwotyWydruk, TheListGroupsTheChosenDocumentsPerContractorWithSumsAndTotal
     bool naglowek, suma;
     const char* sumaKwota;
   } oczekiwane[] = {
-      {"1", "Z-FV/11", "15-03-2024", "100.00", true, false, ""},
-      {"2", "A-KOR/12", "04-03-2024", "-30.00", false, true, "70.00"},
-      {"1", "M-FV/13", "17-03-2024", "0.00", true, true, "0.00"},
+      {"1", "Z-FV/11", "15-03-2024", "100,00", true, false, ""},
+      {"2", "A-KOR/12", "04-03-2024", "-30,00", false, true, "70,00"},
+      {"1", "M-FV/13", "17-03-2024", "0,00", true, true, "0,00"},
   };
   for (size_t i = 0; i < 3; ++i) {
     const Obraz& l = linie[i];
@@ -969,9 +969,9 @@ TEST_F(KwotyWydruk, TheListGroupsTheChosenDocumentsPerContractorWithSumsAndTotal
 
   const auto suma = Pasma(o, "BPodsumowanie");
   ASSERT_EQ(suma.size(), 1u);
-  EXPECT_EQ(suma[0].Pole("Zobowiazania"), "100.00");
-  EXPECT_EQ(suma[0].Pole("Kompensaty"), "-30.00");
-  EXPECT_EQ(suma[0].Pole("suma"), "70.00");
+  EXPECT_EQ(suma[0].Pole("Zobowiazania"), "100,00");
+  EXPECT_EQ(suma[0].Pole("Kompensaty"), "-30,00");
+  EXPECT_EQ(suma[0].Pole("suma"), "70,00");
 
   const auto stopka = Pasma(o, "BStopka");
   ASSERT_EQ(stopka.size(), 1u);
@@ -993,7 +993,7 @@ TEST_F(KwotyWydruk, TheListGroupsTheChosenDocumentsPerContractorWithSumsAndTotal
   const std::string tekst = PdfText(pdf);
   for (const char* t : {"Hurtownia „Pod Dębem” Sp. z o.o.", "NIP:677-001-22-33", "Lista przelewów",
                         "Parametry eksportu", "Formy płatności:", "Kontrahent: Młyn Zbożowy „Kłos” (stały)",
-                        "Z-FV/11", "15-03-2024", "A-KOR/12", "-30.00", "M-FV/13", "Razem dla kontrahenta:", "70.00",
+                        "Z-FV/11", "15-03-2024", "A-KOR/12", "-30,00", "M-FV/13", "Razem dla kontrahenta:", "70,00",
                         "Zobowiązania razem:", "Kompensaty razem:", "Do zapłaty razem:", "Strona 1 / 1"})
     EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
   ASSERT_TRUE(PdfPageToPng(pdf, 1, 100, (std::filesystem::current_path() / "lista_przelewow_kwoty").string()));
@@ -1018,10 +1018,10 @@ TEST_F(KwotyWydruk, AnAmountStillInTheEditorIsPrintedAsTyped) {
       [&](TORXZmianaKwot*, TMPrintDocument* doc) { o = Obrazy(doc); });
   const auto linie = Pasma(o, "BLiniaRap");
   ASSERT_EQ(linie.size(), 1u);
-  EXPECT_EQ(linie[0].Pole("WKwota"), "40.00");
+  EXPECT_EQ(linie[0].Pole("WKwota"), "40,00");
   const auto suma = Pasma(o, "BPodsumowanie");
   ASSERT_EQ(suma.size(), 1u);
-  EXPECT_EQ(suma[0].Pole("suma"), "40.00");
+  EXPECT_EQ(suma[0].Pole("suma"), "40,00");
 }
 
 TEST_F(KwotyWydruk, ALineMovedToTheNextPageCountsOnceAndRepeatsItsHeading) {
@@ -1049,11 +1049,11 @@ TEST_F(KwotyWydruk, ALineMovedToTheNextPageCountsOnceAndRepeatsItsHeading) {
     }
   }
   EXPECT_EQ(naglowki, 2) << "the group continues on page 2 under its heading";
-  EXPECT_EQ(linie.back().Pole("SKwota"), "600.00");
+  EXPECT_EQ(linie.back().Pole("SKwota"), "600,00");
   const auto suma = Pasma(o, "BPodsumowanie");
   ASSERT_EQ(suma.size(), 1u);
-  EXPECT_EQ(suma[0].Pole("Zobowiazania"), "600.00");
-  EXPECT_EQ(suma[0].Pole("suma"), "600.00");
+  EXPECT_EQ(suma[0].Pole("Zobowiazania"), "600,00");
+  EXPECT_EQ(suma[0].Pole("suma"), "600,00");
   const auto stopki = Pasma(o, "BStopka");
   ASSERT_EQ(stopki.size(), 2u);
   EXPECT_EQ(stopki[0].Pole("NrStrony"), "Strona 1 / 2");
@@ -1134,8 +1134,8 @@ TEST_F(KwotyReplik, TheTransferListOfReplicasNamesTheShopAndOmitsTheAccountsWhen
     EXPECT_EQ(linie[0].Pole("Opis"), c.opis);
     EXPECT_EQ(linie[0].Pole("NrDok"), "FV/2301/MK");
     EXPECT_EQ(linie[0].Pole("Sklep"), "Sklep nr 1 — Kraków") << "the replica's line band";
-    EXPECT_EQ(linie[0].Pole("WKwota"), "729.75");
-    EXPECT_EQ(linie[1].Pole("SKwota"), "909.75");
+    EXPECT_EQ(linie[0].Pole("WKwota"), "729,75");
+    EXPECT_EQ(linie[1].Pole("SKwota"), "909,75");
     EXPECT_EQ(linie[0].Pole("KontoSklepu"), c.kontoSklepu);
   }
 }

@@ -9,6 +9,7 @@
 #include "export/Plkonwer.h"
 #include "qx7files/Mfile.h"
 #include "qx7files/Mthread.h"
+#include "tests/export/ZachowanyTestSupport.h"
 #include "tests/export/PeltTestSupport.h"
 #include "tests/support/OknaTestSupport.h"
 #include "trvdb/Sqlconn.h"
@@ -667,8 +668,11 @@ TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFile
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     TFPeltProba* f = Start();
-    // An earlier file of that name stays as it was unless a part is written.
+    // An earlier file of that name is kept beside whatever the run leaves.
     WriteFile(plik(), "poprzedni");
+    const std::string zachowany = NazwaZachowanego(plik());
+    const std::string zdanie =
+        "\r\nWcześniejszy plik " + plik() + " zachowano pod nazwą " + zachowany + "; nie pochodzi z tego eksportu.";
     f->CBLaczZobowDostawcy->SetChecked(p.laczac);
     int zapisane = 0;
     auto stop = [&p](TFmTRVProgress* okno) {
@@ -692,25 +696,25 @@ TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFile
     script.VerifyAllUsed();
     std::vector<std::string> oczekiwane{"Plik " + plik() + " już istnieje. Czy usunąć go?"};
     if (p.laczac)
-      oczekiwane.push_back("Eksport zobowiązań zakończono");
+      oczekiwane.push_back("Eksport zobowiązań zakończono" + zdanie);
     else if (p.dokumentow > 0)
       oczekiwane.push_back("Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " +
-                           plik() + " (przelewów: " + std::to_string(p.przelewow) +
-                           ", dokumentów: " + std::to_string(p.dokumentow) + ").\r\nRozliczono dokumenty: " + p.numery);
+                           plik() + " (przelewów: " + std::to_string(p.przelewow) + ", dokumentów: " +
+                           std::to_string(p.dokumentow) + ").\r\nRozliczono dokumenty: " + p.numery + zdanie);
     else
-      oczekiwane.push_back("Eksport nie został zakończony, plik eksportu " + plik() +
-                           " nie został zapisany.\r\nWcześniejszy plik o tej nazwie przeniesiono do " + plik() +
-                           ".poprzedni; nie pochodzi z tego eksportu.");
+      oczekiwane.push_back("Eksport nie został zakończony, plik eksportu " + plik() + " nie został zapisany." +
+                           zdanie);
     EXPECT_EQ(Teksty(), oczekiwane) << "no end message";
     const auto bledy = TakeExceptions();
     EXPECT_EQ(bledy.size(), p.blad ? 1u : 0u) << "a stop is silent, an error shown";
     for (const auto& b : bledy) EXPECT_EQ(b.message, "Błąd zapisu płatności");
+    // The earlier file waits beside, under a name no bank program takes.
+    const std::string kopia = fs::path(zachowany).filename().string();
+    EXPECT_EQ(ReadFile(zachowany), "poprzedni");
     if (p.plik.empty()) {
-      // The earlier file waits beside, under a name no bank program takes.
-      EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Proba.txt.poprzedni"});
-      EXPECT_EQ(ReadFile(plik() + ".poprzedni"), "poprzedni");
+      EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{kopia});
     } else {
-      EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Proba.txt"});
+      EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Proba.txt", kopia}));
       EXPECT_EQ(ReadFile(plik()), p.plik);
     }
     if (!p.wRozliczaniu) {
@@ -725,7 +729,7 @@ TEST_F(Pelt, AStopOrAnErrorLeavesExactlyTheSettledDocumentsTransfersUnderTheFile
     dbPath = CreateTestDatabase(tmp.Path(), std::string("trv") + std::to_string(&p - przypadki) + ".db");
     setenv("TRV_DB", dbPath.c_str(), 1);
     fs::remove(plik());
-    fs::remove(plik() + ".poprzedni");
+    fs::remove(zachowany);
     script.Clear();
     script.Install();
   }

@@ -807,10 +807,10 @@ TEST_F(Wybor, DrukujWithHeadOfficeDocumentsMarkedPreviewsTheTransferListPerContr
   const struct {
     const char *lp, *nr, *kwota, *opis, *suma;
   } oczekiwane[] = {
-      {"1", "FZ 2", "250.00", "Kontrahent: Beta (stały)", "250.00"},
-      {"1", "FZ 1", "100.00", "Kontrahent: Alfa (stały)", nullptr},
-      {"2", "FZ 3", "40.00", nullptr, nullptr},
-      {"3", "KFZ 5", "-30.00", nullptr, "110.00"},
+      {"1", "FZ 2", "250,00", "Kontrahent: Beta (stały)", "250,00"},
+      {"1", "FZ 1", "100,00", "Kontrahent: Alfa (stały)", nullptr},
+      {"2", "FZ 3", "40,00", nullptr, nullptr},
+      {"3", "KFZ 5", "-30,00", nullptr, "110,00"},
   };
   for (size_t i = 0; i < linie.size(); ++i) {
     const auto& e = oczekiwane[i];
@@ -829,9 +829,9 @@ TEST_F(Wybor, DrukujWithHeadOfficeDocumentsMarkedPreviewsTheTransferListPerContr
   }
   const auto suma = Pasma(o, "BPodsumowanie");
   ASSERT_EQ(suma.size(), 1u);
-  EXPECT_EQ(suma[0].Pole("Zobowiazania"), "390.00");
-  EXPECT_EQ(suma[0].Pole("Kompensaty"), "-30.00");
-  EXPECT_EQ(suma[0].Pole("suma"), "360.00");
+  EXPECT_EQ(suma[0].Pole("Zobowiazania"), "390,00");
+  EXPECT_EQ(suma[0].Pole("Kompensaty"), "-30,00");
+  EXPECT_EQ(suma[0].Pole("suma"), "360,00");
   const auto stopka = Pasma(o, "BStopka");
   ASSERT_EQ(stopka.size(), 1u);
   EXPECT_EQ(stopka[0].Pole("NrStrony"), "Strona 1 / 1");
@@ -839,7 +839,7 @@ TEST_F(Wybor, DrukujWithHeadOfficeDocumentsMarkedPreviewsTheTransferListPerContr
   const std::string tekst = PdfText(pdf);
   for (const char* t : {"Hurtownia „Pod Dębem”", "ul. Długa 5, 31-147 Kraków", "Lista przelewów",
                         "Kontrahent: Beta (stały)", "Kontrahent: Alfa (stały)", "FZ 2", "FZ 1", "FZ 3", "KFZ 5",
-                        "14-05-2024", "250.00", "110.00", "390.00", "-30.00", "360.00", "Strona 1 / 1"})
+                        "14-05-2024", "250,00", "110,00", "390,00", "-30,00", "360,00", "Strona 1 / 1"})
     EXPECT_NE(tekst.find(t), std::string::npos) << t << "\n" << tekst;
 }
 

@@ -8,6 +8,7 @@
 #include "contractors/Dtrvkont.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "qx7print/Mprinter.h"
+#include "tests/export/ZachowanyTestSupport.h"
 #include "tests/export/PrzebiegOknaTestSupport.h"
 #include "tests/export/WydrukTestSupport.h"
 #include "export/Cpelt1Plik.h"
@@ -57,6 +58,12 @@ protected:
   std::string plik() const { return wymiana + "/Przelewy.dbf"; }
   // A run over 101 and 201 of every supplier: 79's doubtful account sent
   // anyway (Yes), the closing message answered OK.
+  // The question before a run takes the name of an existing table.
+  std::string Pytanie() const { return "Plik " + plik() + " już istnieje. Czy usunąć go?"; }
+  // What a run's message adds about the earlier table it kept.
+  std::string Zachowany(const std::string& zachowany) const {
+    return "\r\nWcześniejszy plik " + plik() + " zachowano pod nazwą " + zachowany + "; nie pochodzi z tego eksportu.";
+  }
   void EksportZKontemBis(TCustomForm* f) {
     EksportOdpowiadajac(f, plik(), {101, 201}, {101, 201}, {IDYES, IDOK});
   }
@@ -432,14 +439,17 @@ TEST_F(Hollin, AFailedRunLeavesATableOfTheSettledTransfersAndSaysSo) {
   });
   f->CBLaczZobowDostawcy->SetChecked(false);
   WriteFile(plik(), "poprzednia tabela");
-  EksportZKontemBis(f);
-  ASSERT_EQ(Teksty(), (std::vector<std::string>{KontoBis, "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów "
+  const std::string zachowany = NazwaZachowanego(plik());
+  EksportOdpowiadajac(f, plik(), {101, 201}, {101, 201}, {IDOK, IDYES, IDOK});
+  ASSERT_EQ(Teksty(), (std::vector<std::string>{Pytanie(), KontoBis, "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów "
                                                "zapisano w pliku " + plik() + " (przelewów: 1, dokumentów: 1)."
-                                               "\r\nRozliczono dokumenty: FZ/101"}));
+                                               "\r\nRozliczono dokumenty: FZ/101" + Zachowany(zachowany)}));
   const auto bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);
   EXPECT_EQ(bledy[0].message, "Błąd zapisu płatności");
-  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.dbf"}) << "no temporary table stays";
+  EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.dbf", fs::path(zachowany).filename().string()}))
+      << "no temporary table stays";
+  EXPECT_EQ(ReadFile(zachowany), "poprzednia tabela");
   // The second record, written but never settled, is cut off and the
   // header counts the one that stays.
   EXPECT_EQ(ReadFile(plik()), Tabela({Rekord77("FZ/101", "300.00", "20240313")}));
@@ -457,14 +467,13 @@ TEST_F(Hollin, AFailedFirstSettlementMovesTheEarlierTableAsideAndSaysSo) {
   f->CBLaczZobowDostawcy->SetChecked(false);
   f->rozliczen = 1;
   WriteFile(plik(), "poprzednia tabela");
-  EksportOdpowiadajac(f, plik(), {101}, {101}, {IDOK});
-  EXPECT_EQ(Teksty(), std::vector<std::string>{"Eksport nie został zakończony, plik eksportu " + plik() +
-                                               " nie został zapisany.\r\nWcześniejszy plik o tej nazwie "
-                                               "przeniesiono do " + plik() + ".poprzedni; nie pochodzi z tego "
-                                               "eksportu."});
+  const std::string zachowany = NazwaZachowanego(plik()), kopia = fs::path(zachowany).filename().string();
+  EksportOdpowiadajac(f, plik(), {101}, {101}, {IDOK, IDOK});
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{Pytanie(), "Eksport nie został zakończony, plik eksportu " + plik() +
+                                                               " nie został zapisany." + Zachowany(zachowany)}));
   ASSERT_EQ(TakeExceptions().size(), 1u);
-  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.dbf.poprzedni"});
-  EXPECT_EQ(ReadFile(plik() + ".poprzedni"), "poprzednia tabela");
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{kopia});
+  EXPECT_EQ(ReadFile(zachowany), "poprzednia tabela");
   EXPECT_TRUE(Platnosci().empty());
   // The next run that writes its table leaves only it.
   f->rozliczen = 5;
@@ -472,8 +481,35 @@ TEST_F(Hollin, AFailedFirstSettlementMovesTheEarlierTableAsideAndSaysSo) {
   script.Install();
   EksportOdpowiadajac(f, plik(), {101}, {101}, {IDOK});
   EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
-  EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.dbf", "Przelewy.dbf.poprzedni"}))
-      << "an earlier run's file moved aside stays until a run moves another";
+  EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.dbf", kopia})) << "a kept file stays";
+  EXPECT_EQ(ReadFile(zachowany), "poprzednia tabela");
+}
+
+// An earlier table under the name may hold settled transfers not yet sent
+// to the bank: the run asks as every edition does; Cancel leaves it as it
+// is, OK keeps it beside the new table under the time it was written.
+TEST_F(Hollin, AnEarlierTableIsAskedAboutAndKeptBesideTheNewOne) {
+  auto* f = OtworzNaDanych<TFrmMain>([](TTRVBazaDanych& b) {
+    Dane(b);
+    Dokument(b, 101, 77, "FZ/101", 31, -300, 14);
+  });
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  WriteFile(plik(), "tabela wcześniejszego eksportu");
+  const std::string zachowany = NazwaZachowanego(plik());
+  EksportOdpowiadajac(f, plik(), {101}, {101}, {IDCANCEL});
+  EXPECT_EQ(Teksty(), std::vector<std::string>{Pytanie()});
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.dbf"});
+  EXPECT_EQ(ReadFile(plik()), "tabela wcześniejszego eksportu");
+  EXPECT_TRUE(Platnosci().empty());
+
+  script.Clear();
+  script.Install();
+  EksportOdpowiadajac(f, plik(), {101}, {101}, {IDOK, IDOK});
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{Pytanie(), Zakonczono + Zachowany(zachowany)}));
+  EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.dbf", fs::path(zachowany).filename().string()}));
+  EXPECT_EQ(ReadFile(zachowany), "tabela wcześniejszego eksportu");
+  EXPECT_EQ(ReadFile(plik()), Tabela({Rekord77("FZ/101", "300.00", "20240313")}));
+  EXPECT_EQ(Platnosci(), std::vector<std::string>{"101"});
 }
 
 TEST_F(Hollin, TheWindowLooksFinished) {

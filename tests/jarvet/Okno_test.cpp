@@ -8,6 +8,7 @@
 
 #include "export/Cpelt1Plik.h"
 #include "qx7files/Mthread.h"
+#include "tests/export/ZachowanyTestSupport.h"
 #include "tests/export/PeltTestSupport.h"
 #include "tests/export/ZabityTestSupport.h"
 #include "tests/support/LimitRozmiaruPlikow.h"
@@ -99,6 +100,7 @@ protected:
   // replace, that stops or fails with only FZ/101 settled: the question,
   // then what the run says of it and no end message.
   void EksportTylkoPierwszego(TCustomForm* f) {
+    zachowany = NazwaZachowanego(plik());
     script.AnswerBox(IDOK);  // replace the earlier file
     script.AnswerBox(IDOK);  // the run's message
     Eksport(f, plik());
@@ -107,9 +109,12 @@ protected:
                             "Plik " + plik() + " już istnieje. Czy usunąć go?",
                             "Eksport nie został zakończony.\r\nPrzelewy rozliczonych dokumentów zapisano w pliku " +
                                 plik() + " (przelewów: 1, dokumentów: 1).\r\nKopia archiwalna: " + archiwum() +
-                                ".\r\nRozliczono dokumenty: FZ/101"}))
+                                ".\r\nRozliczono dokumenty: FZ/101\r\nWcześniejszy plik " + plik() +
+                                " zachowano pod nazwą " + zachowany + "; nie pochodzi z tego eksportu."}))
         << "no end message";
   }
+  // Where the earlier file is kept.
+  std::string zachowany;
   // After such a run: the file and the archive hold FZ/101's line alone, the
   // one settled.
   void TylkoPierwszaLinia() {
@@ -117,7 +122,10 @@ protected:
     EXPECT_EQ(std::count(zapisany.begin(), zapisany.end(), '\n'), 1);
     EXPECT_NE(zapisany.find("|FZ/101|"), std::string::npos) << zapisany;
     EXPECT_EQ(ReadFile(archiwum()), Naglowek + zapisany) << "the archive takes the settled line";
-    EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl", "minibank.arc"}));
+    EXPECT_EQ(PlikiWymiany(), (std::vector<std::string>{"Przelewy.unl",
+                                                        std::filesystem::path(zachowany).filename().string(),
+                                                        "minibank.arc"}));
+    EXPECT_EQ(ReadFile(zachowany), "poprzedni") << "the earlier file is kept";
     EXPECT_EQ(Platnosci().size(), 1u);
   }
   // The next case of a table on a fresh database and folder.

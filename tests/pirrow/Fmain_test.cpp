@@ -238,6 +238,33 @@ TEST_F(Pirrow, AStopDuringTheCombinedOrdersWritesNothingMoreAndKeepsTheSettledOr
   EXPECT_EQ(IlePlatnosci(), 1);
 }
 
+// Without automatic settlement nothing a run writes is settled, so nothing
+// can be paid twice: a stop keeps the orders written before it in the file,
+// and the message says so.
+TEST_F(Pirrow, WithoutSettlementAStopKeepsTheOrdersWrittenBeforeIt) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 80, "FA/1", 10);
+  Dok(11, 81, "FA/2", 20);
+  f->CBRozliczWyslane->SetChecked(false);
+  auto pytanie = Application->Script.MessageBoxHook;
+  Application->Script.MessageBoxHook = [pytanie](const TMessageBoxInfo& b) {
+    const int odpowiedz = pytanie(b);
+    if (b.Text.rfind("Nieprawidłowe konto kontrahenta", 0) == 0)
+      for (int i = 0; i < Screen->GetFormCount(); ++i)
+        if (auto* postep = dynamic_cast<TFmTRVProgress*>(Screen->GetForms(i))) postep->Thread->SetAlive(false);
+    return odpowiedz;
+  };
+  EksportOdpowiadajac(f, plik(), {10, 11}, {10, 11}, {IDYES, IDOK});
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                          "Nieprawidłowe konto kontrahenta:\r\nKrótkie Konto\r\n10901014000007121981\r\nCzy wysyłać?",
+                          "Eksport nie został zakończony.\r\nPrzelewy zapisane przed przerwaniem są w pliku " + plik() +
+                              " (przelewów: 1); żadnego dokumentu nie rozliczono."}));
+  EXPECT_TRUE(TakeExceptions().empty()) << "a stop is silent";
+  EXPECT_EQ(PlikiWymiany(), std::vector<std::string>{"Przelewy.txt"});
+  EXPECT_EQ(ReadFile(plik()), Naglowek + "24/03/13|10.00|" + Firma + "|10901014000007121981|FA/1| \r\n");
+  EXPECT_EQ(IlePlatnosci(), 0);
+}
+
 TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentToday) {
   pirrow::TFrmMain* f = Start();
   Dok(10, 77, "FV/1", 100);

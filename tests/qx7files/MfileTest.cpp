@@ -219,6 +219,28 @@ class TMTempFileTest : public trvtest::TrvTest {};
 
 namespace fs = std::filesystem;
 
+// Without replace a file under the target's name is never replaced: the
+// commit fails with EEXIST and leaves both files; once the name is free it
+// goes through.
+TEST_F(TMTempFileTest, ACommitWithoutReplaceLeavesAFileUnderTheName) {
+  const std::string cel = tmp.File("przelewy.pli");
+  TMTempFile t(cel);
+  t.OpenFile()->WriteLine("NOWY");
+  WriteFile(cel, "innego programu");
+  try {
+    t.Commit(false);
+    ADD_FAILURE() << "the name is taken";
+  } catch (const EMFileError& e) {
+    EXPECT_EQ(e.GetErrno(), EEXIST);
+  }
+  EXPECT_EQ(ReadFile(cel), "innego programu");
+  EXPECT_EQ(ReadFile(t.GetPath()), "NOWY\r\n");
+  fs::rename(cel, cel + ".inny");
+  t.Commit(false);
+  EXPECT_EQ(ReadFile(cel), "NOWY\r\n");
+  EXPECT_EQ(ReadFile(cel + ".inny"), "innego programu");
+}
+
 TEST_F(TMTempFileTest, ANewFileBesideItsTargetUnderANameOfItsOwnWithTheUsersUmask) {
   const std::string cel = tmp.File("przelewy.pli");
   WriteFile(cel, "stary");

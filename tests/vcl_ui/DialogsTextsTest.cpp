@@ -16,6 +16,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QTimer>
 #include <QTreeView>
 
@@ -129,6 +130,29 @@ TEST_F(DialogsTexts, TheSaveDialogShowsSizesDatesAndFiltersInPolishAndItsColumns
           d->grab().save(QString::fromStdString(WindowPngPath("dialog_zapisu")));
         });
   }
+}
+
+// A file proposed in a folder that does not exist: the dialog opens in the
+// nearest folder that does and keeps the rest of the real path in the name,
+// so accepting it names the file where it was proposed.
+TEST_F(DialogsTexts, AFileInAMissingFolderKeepsItsRealPath) {
+  const std::string brak = tmp.File("brak/folder");
+  std::string katalog, nazwa;
+  PokazIZbadaj(
+      {tmp.Path().string()},
+      [&] {
+        TSaveDialog d(nullptr);
+        d.SetFilter("Pliki (*.pli)|*.pli");
+        d.SetInitialDir(brak);
+        d.SetFileName(brak + "/Dunmo.pli");
+        d.Execute();
+      },
+      [&](QFileDialog* d) {
+        katalog = d->directory().absolutePath().toStdString();
+        if (auto* pole = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) nazwa = pole->text().toStdString();
+      });
+  EXPECT_EQ(katalog, tmp.Path().string());
+  EXPECT_EQ(nazwa, "brak/folder/Dunmo.pli");
 }
 
 TEST_F(DialogsTexts, TheFolderDialogShowsItsFoldersInPolish) {

@@ -17,6 +17,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 namespace {
@@ -278,8 +279,33 @@ bool TOpenDialog::Execute() {
           dlg.setNameFilters(filters);
           if (filterIndex_ >= 1 && filterIndex_ <= filters.size()) dlg.selectNameFilter(filters[filterIndex_ - 1]);
         }
-        if (!initialDir_.empty()) dlg.setDirectory(QString::fromStdString(initialDir_));
-        if (!fileName_.empty()) dlg.selectFile(QString::fromStdString(fileName_));
+        // A folder that does not exist: the dialog opens in the nearest one
+        // that does, the rest of the real path kept in the name.
+        std::string katalog = initialDir_, plik = fileName_;
+        if (!plik.empty() && plik[0] == '/') {
+          const std::filesystem::path sciezka(plik);
+          std::error_code blad;
+          if (!std::filesystem::is_directory(sciezka.parent_path(), blad)) {
+            std::filesystem::path istniejacy = sciezka.parent_path();
+            while (!istniejacy.empty() && istniejacy != istniejacy.root_path() &&
+                   !std::filesystem::is_directory(istniejacy, blad))
+              istniejacy = istniejacy.parent_path();
+            katalog = istniejacy.string();
+            plik = sciezka.lexically_relative(istniejacy).string();
+          }
+        } else if (!katalog.empty()) {
+          std::error_code blad;
+          std::filesystem::path istniejacy(katalog);
+          while (!istniejacy.empty() && istniejacy != istniejacy.root_path() &&
+                 !std::filesystem::is_directory(istniejacy, blad))
+            istniejacy = istniejacy.parent_path();
+          if (istniejacy.string() != katalog && !plik.empty() && plik.find('/') == std::string::npos) {
+            plik = (std::filesystem::path(katalog) / plik).lexically_relative(istniejacy).string();
+            katalog = istniejacy.string();
+          }
+        }
+        if (!katalog.empty()) dlg.setDirectory(QString::fromStdString(katalog));
+        if (!plik.empty()) dlg.selectFile(QString::fromStdString(plik));
       },
       [&](QFileDialog& dlg, TDialogAnswer& a) {
         a.Accepted = true;
