@@ -13,6 +13,7 @@
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
+#include "vcl/ui/Forms.h"
 
 #include <cmath>
 #include <memory>
@@ -121,6 +122,26 @@ std::function<bool(int, int, Extended&)> KwotyZIndeksow(const TVelPointerIndex* 
   };
 }
 
+namespace {
+
+bool BrakMagazynuZgloszony = false;
+
+// Told once, after the run's own messages: the payments went to the settled
+// documents' warehouses.
+void ZglosBrakMagazynu(int magId) {
+  if (!Application || BrakMagazynuZgloszony) return;
+  BrakMagazynuZgloszony = true;
+  const AnsiString tekst = "Magazyn domyślny wybrany w ustawieniach (id " + IntToStr(magId) +
+                           ") nie istnieje.\r\nDokumenty płatności zapisano w magazynach rozliczanych dokumentów; "
+                           "w ustawieniach należy wybrać inny magazyn domyślny.";
+  Application->QueueAfterModal([tekst] {
+    BrakMagazynuZgloszony = false;
+    Application->MessageBox(tekst, "Rozliczenie dokumentów", MB_OK | MB_ICONWARNING);
+  });
+}
+
+}  // namespace
+
 int MagazynRozliczenia(TDmTRVWDWykazy* wykazy) {
   if (wykazy->CfgInne->ParamByName("RozlDokDomyslnyMagazyn")->GetAsInteger() != 0) return -1;
   const int magId = wykazy->CfgWykazy->ParamByName("DomyslnyMagazyn")->GetAsInteger();
@@ -130,7 +151,9 @@ int MagazynRozliczenia(TDmTRVWDWykazy* wykazy) {
   wykazy->Baza->PowiazQuery(&q);
   q.GetSQL()->SetText("select MagId from Magazyn where MagId = " + IntToStr(magId));
   q.Open();
-  return q.GetEof() ? -1 : magId;
+  if (!q.GetEof()) return magId;
+  ZglosBrakMagazynu(magId);
+  return -1;
 }
 
 void PobierzKontrIdCentrali(TTRVBazaDanych* baza, int sklepId, int sklepKontrId, int& kontrId) {

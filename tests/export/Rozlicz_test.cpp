@@ -8,12 +8,14 @@
 #include "qx7tools/Velcont.h"
 #include "tests/documents/DocTestDb.h"
 #include "trvdb/Sqlconn.h"
+#include "vcl/ui/Forms.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -183,6 +185,21 @@ TEST_F(Rozliczenie, TheWarehouseSettingRule) {
     dokumenty.Add(10);
     RozliczDokumentyKontrahenta(wykazy.get(), o, 77, &dokumenty, nullptr, -1, -1);
     EXPECT_EQ(Pole(Platnosc(), "MagId"), c.magId);
+    // A default no longer there is told once, after the settlements.
+    std::vector<std::string> komunikaty;
+    Application->Script.MessageBoxHook = [&](const TMessageBoxInfo& b) {
+      komunikaty.push_back(b.Text);
+      return IDOK;
+    };
+    Application->ProcessMessages();
+    Application->Script.MessageBoxHook = nullptr;
+    if (std::string(c.domyslnyMagazyn) == "9")
+      EXPECT_EQ(komunikaty, std::vector<std::string>{
+                                "Magazyn domyślny wybrany w ustawieniach (id 9) nie istnieje.\r\nDokumenty płatności "
+                                "zapisano w magazynach rozliczanych dokumentów; w ustawieniach należy wybrać inny "
+                                "magazyn domyślny."});
+    else
+      EXPECT_EQ(komunikaty, std::vector<std::string>{});
   }
 }
 

@@ -717,8 +717,9 @@ TEST_F(WykazTest, TheRowMenuOffersWhatTheWindowAllows) {
 // 80,000 rows cost about four times 20,000 (10 to 19 times when each mark
 // went into the sorted set alone). Inverting and unmarking the rows shown
 // grow about alike. The two lists' windows take turns, each operation
-// timed in the thread's processor time at its best of fifteen turns, so
-// the machine's other work weighs on both sizes alike.
+// timed in the thread's processor time; the ratio of each turn's pair is
+// taken, and the middle one of fifteen turns, so the machine's other work
+// weighs on both sizes alike and a turn it slowed counts for nothing.
 TEST_F(WykazTest, MarkingManyRowsGrowsWithTheRows) {
   auto* sqlite = static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie());
   auto procesor = [] {
@@ -730,7 +731,7 @@ TEST_F(WykazTest, MarkingManyRowsGrowsWithTheRows) {
     int wierszy;
     TDataModulePtr<TDmWykLista> lista;
     std::unique_ptr<TFmWykTest> okno;
-    double zaznacz = 1e30, odznacz = 1e30, odwroc = 1e30;
+    std::vector<double> zaznacz, odznacz, odwroc;
   };
   std::vector<Rozmiar> rozmiary;
   for (int wierszy : {20000, 80000}) {
@@ -755,10 +756,17 @@ TEST_F(WykazTest, MarkingManyRowsGrowsWithTheRows) {
     EXPECT_EQ(o->Zaznaczone->GetCount(), 80000);
     o->SetModalResult(mrCancel);
   });
-  auto czas = [&](double& najlepszy, const std::function<void()>& f) {
+  auto czas = [&](std::vector<double>& czasy, const std::function<void()>& f) {
     const double t0 = procesor();
     f();
-    najlepszy = std::min(najlepszy, procesor() - t0);
+    czasy.push_back(procesor() - t0);
+  };
+  // The middle of the turns' ratios of the large list to the small one.
+  auto stosunek = [](const std::vector<double>& duze, const std::vector<double>& male) {
+    std::vector<double> r;
+    for (size_t i = 0; i < duze.size() && i < male.size(); ++i) r.push_back(duze[i] / std::max(male[i], 1e-9));
+    std::sort(r.begin(), r.end());
+    return r.empty() ? 0.0 : r[r.size() / 2];
   };
   for (int tura = 0; tura < 15; ++tura) {
     for (Rozmiar& r : rozmiary) {
@@ -775,9 +783,9 @@ TEST_F(WykazTest, MarkingManyRowsGrowsWithTheRows) {
     }
   }
   const Rozmiar& maly = rozmiary[0];
-  EXPECT_LE(duzy.zaznacz, 5 * maly.zaznacz) << maly.zaznacz << " s, " << duzy.zaznacz << " s";
-  EXPECT_LE(duzy.odznacz, 5 * maly.odznacz) << maly.odznacz << " s, " << duzy.odznacz << " s";
-  EXPECT_LE(duzy.odwroc, 5 * maly.odwroc) << maly.odwroc << " s, " << duzy.odwroc << " s";
+  EXPECT_LE(stosunek(duzy.zaznacz, maly.zaznacz), 5.0);
+  EXPECT_LE(stosunek(duzy.odznacz, maly.odznacz), 5.0);
+  EXPECT_LE(stosunek(duzy.odwroc, maly.odwroc), 5.0);
 }
 
 }  // namespace
