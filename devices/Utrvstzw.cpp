@@ -1,5 +1,6 @@
 #include "devices/Utrvstzw.h"
 
+#include "framework/Utrvipcw.h"
 #include "qx7tools/Txftools.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
@@ -334,7 +335,9 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
       const QJsonArray f = r.o.value("flagi").toArray(), s = r.o.value("stawki").toArray();
       for (size_t i = 0; i < flagi.size() && static_cast<qsizetype>(i) < f.size(); ++i) flagi[i] = f[i].toInt();
       for (size_t i = 0; i < stawki.size() && static_cast<qsizetype>(i) < s.size(); ++i)
-        stawki[i] = static_cast<std::int16_t>(s[i].toInt());
+        stawki[i] = static_cast<std::int16_t>(CalkowitaZZakresu(
+            s[i].toDouble(), TTRVRodzajLiczby::PunktyBazowe,
+            "Stawka VAT " + IntToStr(static_cast<int>(i) + 1) + " drukarki fiskalnej"));
       return static_cast<int>(r.w);
     };
   if (ma("WPKOtworzSesje")) TRVDLLWPKOtworzSesje = otworz("WPKOtworzSesje");
