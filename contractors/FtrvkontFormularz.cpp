@@ -49,14 +49,16 @@ int Liczba(const AnsiString& tekst, int domyslna) { return StrToIntDef(Trim(teks
 }  // namespace
 
 bool LiczbaZPola(const AnsiString& tekst, Extended& x) {
-  AnsiString t;
-  for (char z : Trim(tekst)) {
-    if (z == '.' || z == ',')
-      vcl::utf8::Append(t, DecimalSeparator);
-    else
-      t += z;
+  try {
+    x = PunktyZTekstu(tekst, "");
+    return true;
+  } catch (const ETRVWDError&) {
+    return false;
   }
-  return !t.empty() && TryStrToFloat(t, x);
+}
+
+Extended PunktyZTekstu(const AnsiString& tekst, const AnsiString& pole) {
+  return LiczbaZZakresu(tekst, TTRVRodzajLiczby::Punkty, pole);
 }
 
 TTRVNazwyTypowKart UstawNazwyTypowKart(TTRVNazwyTypowKart nazwy) {
@@ -1040,18 +1042,9 @@ void TFmTRVFormularzKontrahenta::KontrolkaDoDanych(TWinControl* kontrolka) {
     }
   } else if (kontrolka == EdPunktyPocz) {
     if (Prawo(76)) {
-      AnsiString t;
-      for (char z : tekst(kontrolka)) {
-        if (z == '.' || z == ',')
-          vcl::utf8::Append(t, DecimalSeparator);
-        else
-          t += z;
-      }
-      Extended x = 0;
-      if (TryStrToFloat(t, x))
-        k->UstawOpis(8, t);
-      else
-        DaneDoKontrolki(EdPunktyPocz);
+      // Read as the save reads it; kept as the save writes it.
+      const Extended x = PunktyZTekstu(tekst(kontrolka), "Początkowa ilość punktów");
+      k->UstawOpis(8, TxfTools::ToString(x, 0, 4));
     }
   }
   TFmTRVFormularzElementu::KontrolkaDoDanych(kontrolka);
