@@ -57,6 +57,10 @@ bool LiczbaZPola(const AnsiString& tekst, Extended& x) {
   }
 }
 
+int IloscAdresowDodatkowych(const AnsiString& zapisana, int domyslna) {
+  return std::clamp(Liczba(zapisana, domyslna), 0, kMaxAdresowDodatkowych);
+}
+
 Extended PunktyZTekstu(const AnsiString& tekst, const AnsiString& pole) {
   return LiczbaZZakresu(tekst, TTRVRodzajLiczby::Punkty, pole);
 }
@@ -642,7 +646,7 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
     const int staryIndeks = CbAdresy->GetItemIndex();
     const int staraIlosc = CbAdresy->GetItems()->GetCount();
     CbAdresy->GetItems()->Clear();
-    const int n = std::max(0, Liczba(k->GetOpis(61), 0));
+    const int n = IloscAdresowDodatkowych(k->GetOpis(61), 0);
     for (int i = 0; i < n; ++i) CbAdresy->GetItems()->Add(k->GetPoleAdresu(i, 1));
     int indeks = -1;
     if (n > 0) {
@@ -659,7 +663,7 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
     for (TEdit* e : EdAdresy) DaneDoKontrolki(e);
   } else if (kontrolka == CbDomyslnyAdres) {
     CbDomyslnyAdres->GetItems()->Clear();
-    const int n = std::max(1, Liczba(k->GetOpis(61), 1));
+    const int n = std::max(1, IloscAdresowDodatkowych(k->GetOpis(61), 1));
     for (int i = 0; i < n; ++i) CbDomyslnyAdres->GetItems()->Add(k->GetPoleAdresu(i, 1));
     const AnsiString domyslny = k->GetOpis(62);
     const int i = domyslny.empty() ? -1 : Liczba(domyslny, -1);

@@ -675,6 +675,21 @@ TEST_F(FormularzKontrahentaSklep, InitialPointsAreWrittenOnlyByASaveThatSucceeds
 
 // ---------------------------------------------------------------- lookups
 
+// The stored count of additional addresses drives the lists only up to the
+// most a contractor can have.
+TEST_F(FormularzKontrahentaSklep, AStoredAddressCountBeyondTheMostIsBounded) {
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (30, 61, '5000')");
+  Otworz(30);
+  EXPECT_EQ(f->CbAdresy->GetItems()->GetCount(), 100);
+  EXPECT_EQ(f->CbDomyslnyAdres->GetItems()->GetCount(), 100);
+  script.Clear();
+  script.AnswerBox(IDOK);
+  Click(f->SbDodajAdres);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Nie można utworzyć więcej niż: 100 adresów dodatkowych.");
+  EXPECT_EQ(f->CbAdresy->GetItems()->GetCount(), 100);
+}
+
 TEST_F(FormularzKontrahentaSklep, RemovingAddresses) {
   Otworz(30);
   auto adresy = [&](std::vector<std::string> nazwy, const std::string& domyslny) {
