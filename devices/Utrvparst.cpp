@@ -1,5 +1,6 @@
 #include "devices/Utrvparst.h"
 
+#include "framework/Utrvipcw.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
@@ -338,11 +339,19 @@ struct OpisParametru {
   int tag = 0;
 };
 
+// The most parameters of a configuration and items of a list parameter a
+// driver may give: a driver that never answers 0 is stopped there.
+constexpr int kMaksParametrow = 256;
+constexpr int kMaksPozycjiListy = 1000;
+
 // Asks the driver for its parameters of the configuration, one by one.
 template <typename Dzialanie>
 void PrzejdzParametry(TTRVSterownik* s, int nrKonfiguracji, Dzialanie dzialanie) {
   if (!s || s->KontekstBiblioteki == 0 || !s->TRVDLLParametr) return;
   for (int nr = 0;; ++nr) {
+    if (nr >= kMaksParametrow)
+      PrzekroczonyLimitOdpowiedzi("Sterownik „" + s->Nazwa + "” podał więcej niż " + IntToStr(kMaksParametrow) +
+                                  " parametrów.");
     OpisParametru o;
     const int rodzaj = s->TRVDLLParametr(nrKonfiguracji, nr, o.nazwa, o.tytul, o.domyslna, o.minimum, o.maksimum,
                                          o.tag);
@@ -373,6 +382,9 @@ void WczytajParametrySterownika(TTRVSterownik* sterownik, TMConfig* config, int 
     if (rodzaj == 2 || rodzaj == 3 || rodzaj == 7) {
       if (!sterownik->TRVDLLTekstListyParametru) return;
       for (int i = 0;; ++i) {
+        if (i >= kMaksPozycjiListy)
+          PrzekroczonyLimitOdpowiedzi("Sterownik „" + sterownik->Nazwa + "” podał więcej niż " +
+                                      IntToStr(kMaksPozycjiListy) + " pozycji listy parametru „" + o.nazwa + "”.");
         AnsiString tekst;
         if (sterownik->TRVDLLTekstListyParametru(o.nazwa, i, tekst) == 0) break;
         lista->Add(vcl::utf8::Left(tekst, DlugoscTekstuSterownika));

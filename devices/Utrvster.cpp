@@ -55,6 +55,8 @@ void TTRVSterownik::DodajKomunikat(TObject* wlasciciel, const AnsiString& linia)
   lista->Add(linia);
 }
 
+void TTRVSterownik::UsunKomunikaty(TObject* wlasciciel) { komunikaty_.erase(wlasciciel); }
+
 // ---- Lookups
 
 int IleSterownikow(TList* sterowniki, int typ) {

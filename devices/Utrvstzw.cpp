@@ -156,6 +156,8 @@ int TTRVSterownikZewnetrzny::NumerObiektu(TObject* obiekt) {
 TTRVSterownikZewnetrzny::Odpowiedz TTRVSterownikZewnetrzny::Wywolaj(const char* funkcja, const QJsonArray& argumenty,
                                                                    TObject* wlasciciel) {
   std::lock_guard<std::mutex> blokada(mutex_);
+  // Each call is one operation: its owner keeps only this call's messages.
+  UsunKomunikaty(wlasciciel);
   QLocalSocket s;
   s.connectToServer(Q(gniazdo_));
   if (!s.waitForConnected(Limit)) Blad(gniazdo_, "brak połączenia");
