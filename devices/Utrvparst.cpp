@@ -100,6 +100,14 @@ void TTRVWalidatorParametru::KlamrujLiczbe(long double& x) const {
     x = granica;
 }
 
+namespace {
+// A parameter's number as a 32-bit integer, refused beyond that range.
+int CalkowitaParametru(long double x, TMCfgParam* p) {
+  return static_cast<int>(WartoscZZakresu(std::trunc(x), TTRVZakresLiczby{0, -2147483648.0L, 2147483647.0L},
+                                          "Parametr „" + p->GetTitle() + "”"));
+}
+}  // namespace
+
 void TTRVWalidatorParametru::Koduj(TMCfgParam* Sender, TMFieldType DataType, const AnsiString& AString, int AInteger,
                                    double AFloat, long double AExtended, TDateTime ADateTime) {
   switch (Rodzaj) {
@@ -109,8 +117,8 @@ void TTRVWalidatorParametru::Koduj(TMCfgParam* Sender, TMFieldType DataType, con
       int v = 0;
       switch (DataType) {
         case mftInteger: v = AInteger; break;
-        case mftFloat: v = static_cast<int>(TfTools::Round(AFloat, 0)); break;
-        case mftExtended: v = static_cast<int>(TxfTools::Round(AExtended, 0)); break;
+        case mftFloat: v = CalkowitaParametru(TfTools::Round(AFloat, 0), Sender); break;
+        case mftExtended: v = CalkowitaParametru(TxfTools::Round(AExtended, 0), Sender); break;
         case mftDateTime: v = static_cast<int>(std::trunc(ADateTime)); break;
         default: {
           const AnsiString t = Trim(AString);
@@ -219,7 +227,7 @@ void TTRVWalidatorParametru::Dekoduj(TMCfgParam* Sender, TMFieldType DataType, A
       if (!WartoscZTekstu(x, Sender->GetValue())) x = 0;
       KlamrujLiczbe(x);
       switch (DataType) {
-        case mftInteger: AInteger = static_cast<int>(std::trunc(x)); break;
+        case mftInteger: AInteger = CalkowitaParametru(x, Sender); break;
         case mftFloat: AFloat = static_cast<double>(x); break;
         case mftExtended: AExtended = x; break;
         case mftDateTime: ADateTime = static_cast<TDateTime>(x); break;

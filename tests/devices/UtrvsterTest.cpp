@@ -341,6 +341,21 @@ TEST_F(SterownikZewnetrzny, AnOwnerKeepsOnlyItsLastCallsMessages) {
   EXPECT_EQ(s->Komunikaty(nullptr)->GetCount(), 2);
 }
 
+// A number the driver answers is taken only whole and within what its
+// entry point answers: no value is cut to fit.
+TEST_F(SterownikZewnetrzny, AnAnswerBeyondItsTypeFailsTheCall) {
+  for (const char* w : {"4294967297", "1e300", "2.5"}) {
+    SCOPED_TRACE(w);
+    auto s = Uruchom(std::string(R"({"typ": 1, "nazwa": "Kasa", "kod": "K", "kontekst": 7, "okna": ["Raport"],
+      "odpowiedzi": {"SerKasPokazOkno": [{"w": )") + w + "}]}}");
+    TObject okno;
+    AnsiString tekst;
+    int liczba = 0;
+    EXPECT_THROW(PokazOknoSterownika(s.get(), &okno, 0, tekst, liczba, false), Exception);
+  }
+  EXPECT_THROW(Uruchom(R"({"typ": 1, "nazwa": "Kasa", "kod": "K", "kontekst": 1e300})"), Exception);
+}
+
 // A driver whose parameters or list items never end is stopped at their
 // bound with a program error.
 TEST_F(SterownikZewnetrzny, ParametersAndListItemsThatNeverEndAreBounded) {
