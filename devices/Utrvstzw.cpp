@@ -368,6 +368,9 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
       } catch (const std::exception&) {
         Blad(gniazdo_, "niepoprawna waga w odpowiedzi sterownika");
       }
+      // A reading may be below zero (the tare), never beyond a quantity.
+      const Extended granica = ZakresLiczby(TTRVRodzajLiczby::Ilosc).gorna;
+      waga = WartoscZZakresu(waga, TTRVZakresLiczby{3, -granica, granica}, "Waga odczytana z wagi");
       kod = tekst(r.o, "kod");
       return Wynik(r);
     };
