@@ -368,9 +368,10 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
       } catch (const std::exception&) {
         Blad(gniazdo_, "niepoprawna waga w odpowiedzi sterownika");
       }
-      // A reading may be below zero (the tare), never beyond a quantity.
-      const Extended granica = ZakresLiczby(TTRVRodzajLiczby::Ilosc).gorna;
-      waga = WartoscZZakresu(waga, TTRVZakresLiczby{3, -granica, granica}, "Waga odczytana z wagi");
+      // A reading may be below zero (the tare), never beyond a quantity;
+      // it keeps every decimal the scale gives.
+      if (!(std::fabs(waga) <= ZakresLiczby(TTRVRodzajLiczby::Ilosc).gorna))
+        Blad(gniazdo_, "waga spoza zakresu w odpowiedzi sterownika");
       kod = tekst(r.o, "kod");
       return Wynik(r);
     };

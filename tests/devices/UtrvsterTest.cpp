@@ -354,6 +354,14 @@ TEST_F(SterownikZewnetrzny, AnAnswerBeyondItsTypeFailsTheCall) {
     EXPECT_THROW(PokazOknoSterownika(s.get(), &okno, 0, tekst, liczba, false), Exception);
   }
   EXPECT_THROW(Uruchom(R"({"typ": 1, "nazwa": "Kasa", "kod": "K", "kontekst": 1e300})"), Exception);
+  // A scale's reading beyond any quantity.
+  auto waga = Uruchom(R"({"typ": 7, "nazwa": "Waga", "kod": "W", "kontekst": 7, "odpowiedzi": {
+    "WPKSprawdzOdpowiedz": [{"w": 2, "o": {"waga": "-0.125"}}, {"w": 2, "o": {"waga": "99999999999"}}]}})");
+  long double kg = 0;
+  AnsiString kod;
+  EXPECT_EQ(waga->TRVDLLWPKSprawdzOdpowiedz(1, kg, kod), 2);
+  EXPECT_EQ(kg, -0.125L);
+  EXPECT_THROW(waga->TRVDLLWPKSprawdzOdpowiedz(1, kg, kod), Exception);
 }
 
 // A driver whose parameters or list items never end is stopped at their
