@@ -427,10 +427,10 @@ TRV_KODER(CfgInneParamsGodzinaZamknieciaDniaEncode) {
       minuty = AInteger;
       break;
     case mftFloat:
-      minuty = static_cast<int>(std::trunc(AFloat));
+      minuty = std::isfinite(AFloat) ? static_cast<int>(std::clamp(std::trunc(AFloat), -1.0, 1439.0)) : -1;
       break;
     case mftExtended:
-      minuty = static_cast<int>(std::trunc(AExtended));
+      minuty = std::isfinite(AExtended) ? static_cast<int>(std::clamp(std::trunc(AExtended), -1.0L, 1439.0L)) : -1;
       break;
     case mftDateTime: {
       int h = 0, m = 0, s = 0, ms = 0;

@@ -121,8 +121,17 @@ struct TTRVPowiazanieKontrahenta {
 TTRVPowiazanieKontrahenta UstawMagazynKontrahenta(TTRVPowiazanieKontrahenta magazyn);
 TTRVPowiazanieKontrahenta UstawKrajKontrahenta(TTRVPowiazanieKontrahenta kraj);
 
-// A number typed with "." or "," as its decimal separator; false when it is none.
+// A number typed with "." or "," as its decimal separator; false when it is
+// none or lies beyond the points' range.
 bool LiczbaZPola(const AnsiString& tekst, Extended& x);
+// The stored count of additional addresses (description 61), brought into
+// 0..100, the most a contractor can have; domyslna when it is no number.
+constexpr int kMaxAdresowDodatkowych = 100;
+int IloscAdresowDodatkowych(const AnsiString& zapisana, int domyslna);
+
+// Points typed in the field named pole, by the bounded reader of the points:
+// ETRVWDError 2415 or 2416 naming the field.
+Extended PunktyZTekstu(const AnsiString& tekst, const AnsiString& pole);
 
 // The messages the form posts to itself: the row of the persons grid, the
 // focus into the active page.

@@ -49,14 +49,20 @@ int Liczba(const AnsiString& tekst, int domyslna) { return StrToIntDef(Trim(teks
 }  // namespace
 
 bool LiczbaZPola(const AnsiString& tekst, Extended& x) {
-  AnsiString t;
-  for (char z : Trim(tekst)) {
-    if (z == '.' || z == ',')
-      vcl::utf8::Append(t, DecimalSeparator);
-    else
-      t += z;
+  try {
+    x = PunktyZTekstu(tekst, "");
+    return true;
+  } catch (const ETRVWDError&) {
+    return false;
   }
-  return !t.empty() && TryStrToFloat(t, x);
+}
+
+int IloscAdresowDodatkowych(const AnsiString& zapisana, int domyslna) {
+  return std::clamp(Liczba(zapisana, domyslna), 0, kMaxAdresowDodatkowych);
+}
+
+Extended PunktyZTekstu(const AnsiString& tekst, const AnsiString& pole) {
+  return LiczbaZZakresu(tekst, TTRVRodzajLiczby::Punkty, pole);
 }
 
 TTRVNazwyTypowKart UstawNazwyTypowKart(TTRVNazwyTypowKart nazwy) {
@@ -640,7 +646,7 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
     const int staryIndeks = CbAdresy->GetItemIndex();
     const int staraIlosc = CbAdresy->GetItems()->GetCount();
     CbAdresy->GetItems()->Clear();
-    const int n = std::max(0, Liczba(k->GetOpis(61), 0));
+    const int n = IloscAdresowDodatkowych(k->GetOpis(61), 0);
     for (int i = 0; i < n; ++i) CbAdresy->GetItems()->Add(k->GetPoleAdresu(i, 1));
     int indeks = -1;
     if (n > 0) {
@@ -657,7 +663,7 @@ void TFmTRVFormularzKontrahenta::DaneDoKontrolki(TControl* kontrolka) {
     for (TEdit* e : EdAdresy) DaneDoKontrolki(e);
   } else if (kontrolka == CbDomyslnyAdres) {
     CbDomyslnyAdres->GetItems()->Clear();
-    const int n = std::max(1, Liczba(k->GetOpis(61), 1));
+    const int n = std::max(1, IloscAdresowDodatkowych(k->GetOpis(61), 1));
     for (int i = 0; i < n; ++i) CbDomyslnyAdres->GetItems()->Add(k->GetPoleAdresu(i, 1));
     const AnsiString domyslny = k->GetOpis(62);
     const int i = domyslny.empty() ? -1 : Liczba(domyslny, -1);
@@ -1040,18 +1046,9 @@ void TFmTRVFormularzKontrahenta::KontrolkaDoDanych(TWinControl* kontrolka) {
     }
   } else if (kontrolka == EdPunktyPocz) {
     if (Prawo(76)) {
-      AnsiString t;
-      for (char z : tekst(kontrolka)) {
-        if (z == '.' || z == ',')
-          vcl::utf8::Append(t, DecimalSeparator);
-        else
-          t += z;
-      }
-      Extended x = 0;
-      if (TryStrToFloat(t, x))
-        k->UstawOpis(8, t);
-      else
-        DaneDoKontrolki(EdPunktyPocz);
+      // Read as the save reads it; kept as the save writes it.
+      const Extended x = PunktyZTekstu(tekst(kontrolka), "Początkowa ilość punktów");
+      k->UstawOpis(8, TxfTools::ToString(x, 0, 4));
     }
   }
   TFmTRVFormularzElementu::KontrolkaDoDanych(kontrolka);

@@ -9,6 +9,7 @@
 #include "controls/Trvcbox.h"
 #include "controls/Velstbtn.h"
 #include "framework/Dtrvelem.h"
+#include "framework/Utrvwder.h"
 #include "framework/Utrvobrz.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
@@ -236,7 +237,13 @@ void TFmTRVFormularzKontrahenta::PrzedZapisem() {
   // 6. The initial points: a saved contractor's are written with the save
   // and shift its points by the difference.
   Extended punkty = 0;
-  if (!LiczbaZPola(EdPunktyPocz->GetText(), punkty)) {
+  try {
+    punkty = PunktyZTekstu(EdPunktyPocz->GetText(), "Początkowa ilość punktów");
+  } catch (const ETRVWDError& e) {
+    if (e.GetKod() != 2415) {
+      AktywujKontrolke(EdPunktyPocz);
+      throw;
+    }
     Application->MessageBox(
         "Niepoprawne dane w polu: Początkowa ilość punktów.\nNależy poprawić tą wartość przed zapisem.", "UWAGA",
         MB_OK | MB_ICONWARNING);

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr int kMaxAdresow = 100;
+constexpr int kMaxAdresow = kMaxAdresowDodatkowych;
 constexpr int kPolAdresu = 20;
 
 TTRVTowaryKontrahenta& TowaryKontrahenta() {
@@ -609,7 +609,7 @@ void TFmTRVFormularzKontrahenta::SbKasujKrajClick(TObject*) {
 void TFmTRVFormularzKontrahenta::SbDodajAdresClick(TObject*) {
   SbDodajAdres->SetTag(0);
   TDmTRVKontrahent* k = GetKontrahent();
-  const int n = Liczba(k->GetOpis(61), 0);
+  const int n = IloscAdresowDodatkowych(k->GetOpis(61), 0);
   if (n >= kMaxAdresow) {
     Application->MessageBox("Nie można utworzyć więcej niż: " + IntToStr(kMaxAdresow) + " adresów dodatkowych.",
                             "Przekroczona ilość", MB_OK | MB_ICONWARNING);
@@ -632,7 +632,7 @@ void TFmTRVFormularzKontrahenta::SbUsunAdresClick(TObject*) {
   AnsiString pytanie = "Czy na pewno usunąć adres: " + k->GetPoleAdresu(nr, 1) + "?";
   if (domyslny) pytanie += "\nAdres ten jest ustawiony jako domyślny.";
   if (Application->MessageBox(pytanie, "Usuwanie adresu", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-  const int n = std::max(1, Liczba(k->GetOpis(61), 1));
+  const int n = std::max(1, IloscAdresowDodatkowych(k->GetOpis(61), 1));
   for (int i = nr; i <= n - 2; ++i)
     for (int pole = 1; pole <= kPolAdresu; ++pole) {
       AnsiString t = k->GetPoleAdresu(i + 1, pole);

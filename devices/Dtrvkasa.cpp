@@ -318,6 +318,7 @@ void TDmTRVKasa::Wyczysc() {
   Przydzialy.clear();
   PrzydzialyOdczytane.clear();
   CfgKasPar->GetParams()->Clear();
+  ParametryObce.clear();
   CfgWlasne->GetParams()->Clear();
   sterownik_ = nullptr;
   TDmTRVElement::Wyczysc();
@@ -327,6 +328,7 @@ void TDmTRVKasa::Inicjuj(bool nowy, int id) {
   Przydzialy.clear();
   PrzydzialyOdczytane.clear();
   CfgKasPar->GetParams()->Clear();
+  ParametryObce.clear();
   CfgWlasne->GetParams()->Clear();
   sterownik_ = nullptr;
   ZmienioneParametryKasy = false;
@@ -358,7 +360,14 @@ void TDmTRVKasa::Inicjuj(bool nowy, int id) {
   for (; !q->GetEof(); q->Next()) {
     const AnsiString nazwa = Trim(q->FieldByName("ParNazwa")->GetAsString());
     if (nazwa.empty()) continue;
-    CfgKasPar->DodajParametr(nazwa, Trim(q->FieldByName("ParWartosc")->GetAsString()), 0);
+    const AnsiString wartosc = Trim(q->FieldByName("ParWartosc")->GetAsString());
+    try {
+      TMCfgParam::ValidateName(nazwa);
+    } catch (const Exception&) {
+      ParametryObce.emplace_back(nazwa, wartosc);
+      continue;
+    }
+    CfgKasPar->DodajParametr(nazwa, wartosc, 0);
   }
   ZapamietajParametry();
   // A stored code that finds no driver is kept, without a driver.
@@ -375,6 +384,10 @@ void TDmTRVKasa::ZapiszPrzydzialy(int id) {
 
 void TDmTRVKasa::ZapiszParametry(int id) {
   ZlozParametry();
+  for (const auto& [nazwa, wartosc] : ParametryObce)
+    Wykazy->Baza->ExecSQL("insert into KasPar (KasaId, ParNazwa, ParWartosc)" + AnsiString(CRLF) + "values (" +
+                          IntToStr(id) + ", " + TxTools::ToDBField(nazwa, -1) + ", " + TxTools::ToDBField(wartosc, -1) +
+                          ")");
   for (int i = 0; i < CfgKasPar->GetParams()->GetCount(); ++i) {
     TMCfgParam* p = CfgKasPar->GetParams()->GetParams(i);
     Wykazy->Baza->ExecSQL("insert into KasPar (KasaId, ParNazwa, ParWartosc)" + AnsiString(CRLF) + "values (" +

@@ -109,6 +109,9 @@ public:
   TMConfig* CfgKasPar;
   // The parameters of the chosen driver (what the device form shows).
   TMConfig* CfgWlasne;
+  // Stored parameters whose names a configuration cannot take (written by a
+  // driver or the till server), kept as stored and written back by a save.
+  std::vector<std::pair<AnsiString, AnsiString>> ParametryObce;
   // The assortment ids as read and as edited, in order.
   std::vector<int> PrzydzialyOdczytane;
   std::vector<int> Przydzialy;

@@ -1,5 +1,6 @@
 #include "devices/Utrvparst.h"
 
+#include "framework/Utrvipcw.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
@@ -99,6 +100,14 @@ void TTRVWalidatorParametru::KlamrujLiczbe(long double& x) const {
     x = granica;
 }
 
+namespace {
+// A parameter's number as a 32-bit integer, refused beyond that range.
+int CalkowitaParametru(long double x, TMCfgParam* p) {
+  return static_cast<int>(WartoscZZakresu(std::trunc(x), TTRVZakresLiczby{0, -2147483648.0L, 2147483647.0L},
+                                          "Parametr „" + p->GetTitle() + "”"));
+}
+}  // namespace
+
 void TTRVWalidatorParametru::Koduj(TMCfgParam* Sender, TMFieldType DataType, const AnsiString& AString, int AInteger,
                                    double AFloat, long double AExtended, TDateTime ADateTime) {
   switch (Rodzaj) {
@@ -108,8 +117,8 @@ void TTRVWalidatorParametru::Koduj(TMCfgParam* Sender, TMFieldType DataType, con
       int v = 0;
       switch (DataType) {
         case mftInteger: v = AInteger; break;
-        case mftFloat: v = static_cast<int>(TfTools::Round(AFloat, 0)); break;
-        case mftExtended: v = static_cast<int>(TxfTools::Round(AExtended, 0)); break;
+        case mftFloat: v = CalkowitaParametru(TfTools::Round(AFloat, 0), Sender); break;
+        case mftExtended: v = CalkowitaParametru(TxfTools::Round(AExtended, 0), Sender); break;
         case mftDateTime: v = static_cast<int>(std::trunc(ADateTime)); break;
         default: {
           const AnsiString t = Trim(AString);
@@ -218,7 +227,7 @@ void TTRVWalidatorParametru::Dekoduj(TMCfgParam* Sender, TMFieldType DataType, A
       if (!WartoscZTekstu(x, Sender->GetValue())) x = 0;
       KlamrujLiczbe(x);
       switch (DataType) {
-        case mftInteger: AInteger = static_cast<int>(std::trunc(x)); break;
+        case mftInteger: AInteger = CalkowitaParametru(x, Sender); break;
         case mftFloat: AFloat = static_cast<double>(x); break;
         case mftExtended: AExtended = x; break;
         case mftDateTime: ADateTime = static_cast<TDateTime>(x); break;
@@ -338,11 +347,19 @@ struct OpisParametru {
   int tag = 0;
 };
 
+// The most parameters of a configuration and items of a list parameter a
+// driver may give: a driver that never answers 0 is stopped there.
+constexpr int kMaksParametrow = 256;
+constexpr int kMaksPozycjiListy = 1000;
+
 // Asks the driver for its parameters of the configuration, one by one.
 template <typename Dzialanie>
 void PrzejdzParametry(TTRVSterownik* s, int nrKonfiguracji, Dzialanie dzialanie) {
   if (!s || s->KontekstBiblioteki == 0 || !s->TRVDLLParametr) return;
   for (int nr = 0;; ++nr) {
+    if (nr >= kMaksParametrow)
+      PrzekroczonyLimitOdpowiedzi("Sterownik „" + s->Nazwa + "” podał więcej niż " + IntToStr(kMaksParametrow) +
+                                  " parametrów.");
     OpisParametru o;
     const int rodzaj = s->TRVDLLParametr(nrKonfiguracji, nr, o.nazwa, o.tytul, o.domyslna, o.minimum, o.maksimum,
                                          o.tag);
@@ -373,6 +390,9 @@ void WczytajParametrySterownika(TTRVSterownik* sterownik, TMConfig* config, int 
     if (rodzaj == 2 || rodzaj == 3 || rodzaj == 7) {
       if (!sterownik->TRVDLLTekstListyParametru) return;
       for (int i = 0;; ++i) {
+        if (i >= kMaksPozycjiListy)
+          PrzekroczonyLimitOdpowiedzi("Sterownik „" + sterownik->Nazwa + "” podał więcej niż " +
+                                      IntToStr(kMaksPozycjiListy) + " pozycji listy parametru „" + o.nazwa + "”.");
         AnsiString tekst;
         if (sterownik->TRVDLLTekstListyParametru(o.nazwa, i, tekst) == 0) break;
         lista->Add(vcl::utf8::Left(tekst, DlugoscTekstuSterownika));

@@ -2,6 +2,7 @@
 
 #include "devices/Dtrvkasa.h"
 #include "devices/Dtrvwaga.h"
+#include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
@@ -53,6 +54,8 @@ void TTRVSterownik::DodajKomunikat(TObject* wlasciciel, const AnsiString& linia)
   if (!lista) lista = std::make_unique<TStringList>();
   lista->Add(linia);
 }
+
+void TTRVSterownik::UsunKomunikaty(TObject* wlasciciel) { komunikaty_.erase(wlasciciel); }
 
 // ---- Lookups
 
@@ -341,7 +344,10 @@ void ZamknijSesjeDrukarkiFiskalnej(TTRVSterownik* s, TDmTRVKasa* kasa) {
 
 void SciagnijStawkiZDrukarki(TTRVSterownik* s, TDmTRVKasa* kasa) {
   if (!s) throw ETRVWDError(WD2843_NieznanySterownik, "");
-  const int n = std::max(s->LiczbaStawek, 1);
+  // The driver's count sizes the request and the buffers: checked first.
+  const int n = std::max(static_cast<int>(WartoscZZakresu(s->LiczbaStawek, TTRVZakresLiczby{0, 0, 255},
+                                                          "Liczba stawek VAT drukarki fiskalnej")),
+                         1);
   WyczyscKomunikatySterownika(s, kasa);
   std::vector<int> flagi(n, 0);
   std::vector<std::int16_t> stawki(n, 0);

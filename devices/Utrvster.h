@@ -51,6 +51,9 @@ public:
   virtual TStrings* Komunikaty(TObject* wlasciciel);
   // Appends one message for the owner (the list is made on first use).
   void DodajKomunikat(TObject* wlasciciel, const AnsiString& linia);
+  // Forgets the owner's messages: a call starts with none, so only the
+  // messages of the owner's last call are kept.
+  void UsunKomunikaty(TObject* wlasciciel);
 
   AnsiString Nazwa;
   AnsiString NazwaKodowa;

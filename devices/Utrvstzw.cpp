@@ -1,5 +1,6 @@
 #include "devices/Utrvstzw.h"
 
+#include "framework/Utrvipcw.h"
 #include "qx7tools/Txftools.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/core/Utf8.h"
@@ -19,6 +20,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,6 +46,14 @@ int Liczba(const QJsonObject& o, const char* klucz, int domyslna = 0) {
 
 [[noreturn]] void Blad(const std::string& gniazdo, const std::string& tekst) {
   throw Exception("Sterownik zewnętrzny (" + gniazdo + "): " + tekst);
+}
+
+// A number the driver answers as a whole one: JSON keeps 53 bits exactly.
+qint64 CalkowitaOdpowiedzi(const QJsonValue& v, const std::string& gniazdo) {
+  const double d = v.toDouble();
+  if (!std::isfinite(d) || std::fabs(d) > 9007199254740992.0 || d != std::trunc(d))
+    Blad(gniazdo, "niepoprawna liczba w odpowiedzi sterownika");
+  return static_cast<qint64>(d);
 }
 
 // The folder of the socket belongs to this user and is closed to others.
@@ -155,6 +166,8 @@ int TTRVSterownikZewnetrzny::NumerObiektu(TObject* obiekt) {
 TTRVSterownikZewnetrzny::Odpowiedz TTRVSterownikZewnetrzny::Wywolaj(const char* funkcja, const QJsonArray& argumenty,
                                                                    TObject* wlasciciel) {
   std::lock_guard<std::mutex> blokada(mutex_);
+  // Each call is one operation: its owner keeps only this call's messages.
+  UsunKomunikaty(wlasciciel);
   QLocalSocket s;
   s.connectToServer(Q(gniazdo_));
   if (!s.waitForConnected(Limit)) Blad(gniazdo_, "brak połączenia");
@@ -186,7 +199,7 @@ TTRVSterownikZewnetrzny::Odpowiedz TTRVSterownikZewnetrzny::Wywolaj(const char* 
   if (blad.error != QJsonParseError::NoError || !doc.isObject()) Blad(gniazdo_, "niepoprawna odpowiedź sterownika");
   const QJsonObject o = doc.object();
   Odpowiedz wynik;
-  wynik.w = static_cast<qint64>(o.value("w").toDouble());
+  wynik.w = CalkowitaOdpowiedzi(o.value("w"), gniazdo_);
   wynik.o = o.value("o").toObject();
   for (const auto& k : o.value("k").toArray()) {
     AnsiString t = k.toString().toStdString();
@@ -197,12 +210,17 @@ TTRVSterownikZewnetrzny::Odpowiedz TTRVSterownikZewnetrzny::Wywolaj(const char* 
   return wynik;
 }
 
+int TTRVSterownikZewnetrzny::Wynik(const Odpowiedz& r) const {
+  if (r.w < INT_MIN || r.w > INT_MAX) Blad(gniazdo_, "niepoprawna liczba w odpowiedzi sterownika");
+  return static_cast<int>(r.w);
+}
+
 void TTRVSterownikZewnetrzny::Opisz() {
   const Odpowiedz r = Wywolaj("Opis", {}, nullptr);
   typ_ = Liczba(r.o, "typ");
   Nazwa = Tekst(r.o, "nazwa");
   NazwaKodowa = Tekst(r.o, "kod");
-  KontekstBiblioteki = static_cast<TTRVUchwyt>(r.o.value("kontekst").toDouble());
+  KontekstBiblioteki = static_cast<TTRVUchwyt>(CalkowitaOdpowiedzi(r.o.value("kontekst"), gniazdo_));
   Okna->Clear();
   for (const auto& okno : r.o.value("okna").toArray()) {
     const AnsiString t = okno.toString().toStdString();
@@ -240,13 +258,13 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
       minimum = tekst(r.o, "minimum");
       maksimum = tekst(r.o, "maksimum");
       tag = Liczba(r.o, "tag");
-      return static_cast<int>(r.w);
+      return Wynik(r);
     };
   if (ma("TekstListyParametru"))
     TRVDLLTekstListyParametru = [this, tekst](const AnsiString& nazwa, int n, AnsiString& t) {
       const Odpowiedz r = Wywolaj("TekstListyParametru", {Q(nazwa), n}, nullptr);
       t = tekst(r.o, "tekst");
-      return static_cast<int>(r.w);
+      return Wynik(r);
     };
   if (ma("SerKasJakSzukacParagonu"))
     TRVDLLSerKasJakSzukacParagonu = [this, nr](TTRVUchwyt k, TObject* obj, int& t, int& p, int& z) {
@@ -254,7 +272,7 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
       t = Liczba(r.o, "t", t);
       p = Liczba(r.o, "p", p);
       z = Liczba(r.o, "z", z);
-      return static_cast<int>(r.w);
+      return Wynik(r);
     };
   if (ma("SerKasPokazOkno"))
     TRVDLLSerKasPokazOkno = [this, nr, tekst](TTRVUchwyt k, TObject* obj, int i, int edycja, int& liczba,
@@ -262,7 +280,7 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
       const Odpowiedz r = Wywolaj("SerKasPokazOkno", {static_cast<qint64>(k), nr(obj), i, edycja}, obj);
       liczba = Liczba(r.o, "liczba");
       bufor = tekst(r.o, "tekst");
-      return static_cast<int>(r.w);
+      return Wynik(r);
     };
   if (ma("SerKasNazwaZasobuDzielonego"))
     TRVDLLSerKasNazwaZasobuDzielonego = [this, nr, tekst](TTRVUchwyt k, TObject* obj, AnsiString& bufor) {
@@ -275,7 +293,7 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
                                   {static_cast<qint64>(k), nr(obj), rekord->Kod, Q(dane), a, b}, obj);
       rekord->Kod = Liczba(r.o, "kod", rekord->Kod);
       if (r.o.contains("dane")) dane = tekst(r.o, "dane");
-      return static_cast<int>(r.w);
+      return Wynik(r);
     };
   if (ma("EdiPrzedEksportem"))
     TRVDLLEdiPrzedEksportem = [this, nr, tekst](TTRVUchwyt k, TObject* obj, AnsiString& nazwa, AnsiString& filtr,
@@ -285,19 +303,19 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
       filtr = tekst(r.o, "filtr");
       t = tekst(r.o, "tekst");
       flaga = Liczba(r.o, "flaga");
-      return static_cast<int>(r.w);
+      return Wynik(r);
     };
   if (ma("EdiEksportujDokument"))
     TRVDLLEdiEksportujDokument = [this, nr](TTRVUchwyt k, TObject* obj, const AnsiString& we, const AnsiString& wy) {
-      return static_cast<int>(Wywolaj("EdiEksportujDokument", {static_cast<qint64>(k), nr(obj), Q(we), Q(wy)}, obj).w);
+      return Wynik(Wywolaj("EdiEksportujDokument", {static_cast<qint64>(k), nr(obj), Q(we), Q(wy)}, obj));
     };
   if (ma("EdiUtworzListeWyboruImportu"))
     TRVDLLEdiUtworzListeWyboruImportu = [this, nr](TTRVUchwyt k, TObject* obj, const AnsiString& plik) {
-      return static_cast<int>(Wywolaj("EdiUtworzListeWyboruImportu", {static_cast<qint64>(k), nr(obj), Q(plik)}, obj).w);
+      return Wynik(Wywolaj("EdiUtworzListeWyboruImportu", {static_cast<qint64>(k), nr(obj), Q(plik)}, obj));
     };
   if (ma("EdiImportujDokument"))
     TRVDLLEdiImportujDokument = [this, nr](TTRVUchwyt k, TObject* obj, const AnsiString& we, const AnsiString& zr) {
-      return static_cast<int>(Wywolaj("EdiImportujDokument", {static_cast<qint64>(k), nr(obj), Q(we), Q(zr)}, obj).w);
+      return Wynik(Wywolaj("EdiImportujDokument", {static_cast<qint64>(k), nr(obj), Q(we), Q(zr)}, obj));
     };
 
   // Connections: the reply's number is the handle; its messages belong to
@@ -321,7 +339,7 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
   };
   auto zapytaj = [this, wlasciciel](const char* f) {
     return [this, wlasciciel, f](TTRVUchwyt h) {
-      return static_cast<int>(Wywolaj(f, {static_cast<qint64>(h)}, wlasciciel(h)).w);
+      return Wynik(Wywolaj(f, {static_cast<qint64>(h)}, wlasciciel(h)));
     };
   };
   if (ma("DFOtworzSesje")) TRVDLLDFOtworzSesje = otworz("DFOtworzSesje");
@@ -334,8 +352,10 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
       const QJsonArray f = r.o.value("flagi").toArray(), s = r.o.value("stawki").toArray();
       for (size_t i = 0; i < flagi.size() && static_cast<qsizetype>(i) < f.size(); ++i) flagi[i] = f[i].toInt();
       for (size_t i = 0; i < stawki.size() && static_cast<qsizetype>(i) < s.size(); ++i)
-        stawki[i] = static_cast<std::int16_t>(s[i].toInt());
-      return static_cast<int>(r.w);
+        stawki[i] = static_cast<std::int16_t>(CalkowitaZZakresu(
+            s[i].toDouble(), TTRVRodzajLiczby::PunktyBazowe,
+            "Stawka VAT " + IntToStr(static_cast<int>(i) + 1) + " drukarki fiskalnej"));
+      return Wynik(r);
     };
   if (ma("WPKOtworzSesje")) TRVDLLWPKOtworzSesje = otworz("WPKOtworzSesje");
   if (ma("WPKZapytaj")) TRVDLLWPKZapytaj = zapytaj("WPKZapytaj");
@@ -348,8 +368,12 @@ void TTRVSterownikZewnetrzny::UstawFunkcje(const QJsonArray& funkcje) {
       } catch (const std::exception&) {
         Blad(gniazdo_, "niepoprawna waga w odpowiedzi sterownika");
       }
+      // A reading may be below zero (the tare), never beyond a quantity;
+      // it keeps every decimal the scale gives.
+      if (!(std::fabs(waga) <= ZakresLiczby(TTRVRodzajLiczby::Ilosc).gorna))
+        Blad(gniazdo_, "waga spoza zakresu w odpowiedzi sterownika");
       kod = tekst(r.o, "kod");
-      return static_cast<int>(r.w);
+      return Wynik(r);
     };
   if (ma("WPKTrybJalowy")) TRVDLLWPKTrybJalowy = zapytaj("WPKTrybJalowy");
   if (ma("WPKZamknijSesje")) TRVDLLWPKZamknijSesje = zamknij("WPKZamknijSesje");

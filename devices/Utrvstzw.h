@@ -51,6 +51,9 @@ private:
   struct Odpowiedz;
   // One request and its answer; the reply's messages go to wlasciciel.
   Odpowiedz Wywolaj(const char* funkcja, const QJsonArray& argumenty, TObject* wlasciciel);
+  // The answered number of an entry point that answers an int; beyond it
+  // the call fails.
+  int Wynik(const Odpowiedz& r) const;
   void Opisz();
   void UstawFunkcje(const QJsonArray& funkcje);
 

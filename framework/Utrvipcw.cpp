@@ -277,3 +277,63 @@ int PorownajKwoty(Extended a, Extended b) { return PorownajZaokraglone(2, a, b);
 int PorownajCenyBrutto(StawkaVat stawka, Extended nettoA, Extended nettoB) {
   return PorownajZaokraglone(2, BruttoZNetto(stawka, nettoA), BruttoZNetto(stawka, nettoB));
 }
+
+// Numbers from outside.
+TTRVZakresLiczby ZakresLiczby(TTRVRodzajLiczby rodzaj) {
+  switch (rodzaj) {
+    case TTRVRodzajLiczby::Procent: return {2, -1000.0L, 1000.0L};
+    case TTRVRodzajLiczby::Ilosc: return {3, 0.0L, Zaokraglij(kLimitTekstu - 0.001L, 3)};
+    case TTRVRodzajLiczby::Cena: return {2, 0.0L, Zaokraglij(kLimitTekstu - 0.01L, 2)};
+    case TTRVRodzajLiczby::Waga: return {3, 0.0L, 2147483.647L};
+    case TTRVRodzajLiczby::Licznik: return {0, 0.0L, 2147483647.0L};
+    case TTRVRodzajLiczby::PunktyBazowe: return {0, -1.0L, 10000.0L};
+    case TTRVRodzajLiczby::Punkty: break;
+  }
+  const Extended g = Zaokraglij(kLimitTekstu - 0.0001L, 4);
+  return {4, -g, g};
+}
+
+AnsiString OpisZakresu(const TTRVZakresLiczby& zakres) {
+  const int d = Miejsca(zakres.miejsca);
+  return "od " + LiczbaNaTekstZSeparatorami(true, d, zakres.dolna) + " do " +
+         LiczbaNaTekstZSeparatorami(true, d, zakres.gorna);
+}
+
+Extended LiczbaZZakresu(const AnsiString& tekst, const TTRVZakresLiczby& zakres, const AnsiString& pole) {
+  const int d = Miejsca(zakres.miejsca);
+  Extended wartosc;
+  try {
+    wartosc = TxfTools().FromString(Trim(tekst), d, true).Value();
+  } catch (const std::exception& e) {
+    throw ETRVWDError(2415, "W polu „" + pole + "” nie ma poprawnej liczby: „" + Trim(tekst) + "”.", &e);
+  }
+  if (!std::isfinite(wartosc) || wartosc < zakres.dolna || wartosc > zakres.gorna)
+    throw ETRVWDError(2416, "Pole „" + pole + "” przyjmuje wartości " + OpisZakresu(zakres) + ".", nullptr);
+  return wartosc;
+}
+
+Extended LiczbaZZakresu(const AnsiString& tekst, TTRVRodzajLiczby rodzaj, const AnsiString& pole) {
+  return LiczbaZZakresu(tekst, ZakresLiczby(rodzaj), pole);
+}
+
+Extended WartoscZZakresu(Extended wartosc, const TTRVZakresLiczby& zakres, const AnsiString& co) {
+  const int d = Miejsca(zakres.miejsca);
+  const Extended v = std::isfinite(wartosc) ? Zaokraglij(wartosc, d) : wartosc;
+  if (!std::isfinite(v) || v < zakres.dolna || v > zakres.gorna) {
+    const AnsiString tekst = std::isfinite(v) ? LiczbaNaTekstZSeparatorami(true, d, v) : AnsiString("?");
+    throw ETRVWDError(2058, co + ": " + tekst + " (dopuszczalne wartości " + OpisZakresu(zakres) + ").", nullptr);
+  }
+  return v;
+}
+
+Extended WartoscZZakresu(Extended wartosc, TTRVRodzajLiczby rodzaj, const AnsiString& co) {
+  return WartoscZZakresu(wartosc, ZakresLiczby(rodzaj), co);
+}
+
+int CalkowitaZZakresu(Extended wartosc, TTRVRodzajLiczby rodzaj, const AnsiString& co) {
+  TTRVZakresLiczby z = ZakresLiczby(rodzaj);
+  z.miejsca = 0;
+  return static_cast<int>(WartoscZZakresu(wartosc, z, co));
+}
+
+void PrzekroczonyLimitOdpowiedzi(const AnsiString& co) { throw ETRVWDError(2059, co, nullptr); }

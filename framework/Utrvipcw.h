@@ -106,3 +106,40 @@ int PorownajZaokraglone(int miejsca, Extended a, Extended b);
 int PorownajIlosci(int miejsca, Extended a, Extended b);
 int PorownajKwoty(Extended a, Extended b);
 int PorownajCenyBrutto(StawkaVat stawka, Extended nettoA, Extended nettoB);
+
+// Numbers from outside: every typed value, stored value read back and value
+// from a file, device, driver or peer is read against its kind's range
+// before it is converted to a narrower type or stored.
+enum class TTRVRodzajLiczby {
+  Procent,      // -1000..1000, 2 decimals
+  Ilosc,        // 0..1e10 - 0.001, 3 decimals
+  Cena,         // 0..1e10 - 0.01, 2 decimals
+  Waga,         // kilograms or metres kept as thousandths in 32 bits
+  Licznik,      // 0..2147483647, whole
+  PunktyBazowe, // a VAT rate in hundredths of a percent: 0..10000, -1 exempt
+  Punkty,       // signed, 4 decimals, below 1e10
+};
+
+struct TTRVZakresLiczby {
+  int miejsca;
+  Extended dolna, gorna;
+};
+
+TTRVZakresLiczby ZakresLiczby(TTRVRodzajLiczby rodzaj);
+// A typed text, read with the range's decimals (no exponent): ETRVWDError
+// 2415 for a text that is no number, 2416 outside the range, both naming
+// the field.
+Extended LiczbaZZakresu(const AnsiString& tekst, const TTRVZakresLiczby& zakres, const AnsiString& pole);
+Extended LiczbaZZakresu(const AnsiString& tekst, TTRVRodzajLiczby rodzaj, const AnsiString& pole);
+// A value from a file, a device, a driver or a peer, rounded to the range's
+// decimals: ETRVWDError 2058 (a program error) when it is no finite number
+// or lies outside the range, naming what it was.
+Extended WartoscZZakresu(Extended wartosc, const TTRVZakresLiczby& zakres, const AnsiString& co);
+Extended WartoscZZakresu(Extended wartosc, TTRVRodzajLiczby rodzaj, const AnsiString& co);
+// The same for a whole kind, as a 32-bit integer.
+int CalkowitaZZakresu(Extended wartosc, TTRVRodzajLiczby rodzaj, const AnsiString& co);
+// The range as "od A do B" in the user's format.
+AnsiString OpisZakresu(const TTRVZakresLiczby& zakres);
+// A peer's answer has passed a bound (a count, a size, a time): ETRVWDError
+// 2059, a program error naming what passed it.
+[[noreturn]] void PrzekroczonyLimitOdpowiedzi(const AnsiString& co);

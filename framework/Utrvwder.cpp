@@ -125,6 +125,8 @@ const Wpis katalog[] = {
      "Plik wirtualnego kolektora ma wersję, której program nie obsługuje", nullptr},
     {2057, "Uszkodzone bloki danych w pliku", "Część bloków danych w pliku jest uszkodzona i nie może być odczytana",
      nullptr},
+    {2058, "Niepoprawna wartość przekazana przez urządzenie lub program", "", ""},
+    {2059, "Przekroczony limit odpowiedzi urządzenia lub programu", "", ""},
     {2100, "Niespodziewany początek nowej transakcji",
      "Próbowano rozpocząć transakcję, gdy poprzednia nie została zakończona", nullptr},
     {2101, "Brak otwartej transakcji", "Operacja wymaga otwartej transakcji, a żadna nie została rozpoczęta",
@@ -157,6 +159,8 @@ const Wpis katalog[] = {
     {2413, "Błąd wprowadzania formatu kodu", "Błąd formatu kodu: ", ""},
     {2414, "Błąd wprowadzania spreadu", "Wprowadzana wielkość przekracza dopuszczalny zakres -99,99..99,99 %.",
      nullptr},
+    {2415, "Błąd wprowadzania liczby", "", ""},
+    {2416, "Wartość spoza dopuszczalnego zakresu", "", ""},
 
     // Refused operations.
     {2801, "Niewystarczające uprawnienia", "Tej zmiany może dokonać tylko użytkownik o uprawnieniu ", ""},

@@ -314,9 +314,16 @@ bool TDmTRVHarmWpis::PodajCene(int towId, int poziom, Extended& cena) {
   return true;
 }
 
+Extended SprawdzCeneWpisu(Extended cena, const AnsiString& co) {
+  // Above the limit the field's writer refuses it (2006), as every price.
+  if (cena >= 0) return cena;
+  return WartoscZZakresu(cena, TTRVZakresLiczby{4, 0, 99999999999.9999L}, co);
+}
+
 bool TDmTRVHarmWpis::UstawCene(int towId, int poziom, Extended cena) {
   if (!NaTowarze(towId)) return false;
-  if (TMField* pole = PoleCeny(poziom)) ::UstawCene(pole, cena);
+  if (TMField* pole = PoleCeny(poziom))
+    ::UstawCene(pole, SprawdzCeneWpisu(cena, "Cena towaru [" + IntToStr(towId) + "]"));
   return true;
 }
 

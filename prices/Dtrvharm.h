@@ -78,7 +78,8 @@ public:
   bool UsunTowar(int towId);
   void UsunTowary(const TVelSetOfIntegers* towary);
   bool PodajCene(int towId, int poziom, Extended& cena);
-  // A level outside 1..4 changes nothing; the price limits raise.
+  // A level outside 1..4 changes nothing; a price outside
+  // SprawdzCeneWpisu's range raises.
   bool UstawCene(int towId, int poziom, Extended cena);
   bool PodajCeny(int towId, Extended& cenaDet, Extended& cenaHurt, Extended& cenaDod, Extended& cenaNoc);
   // Type, options, shops, dates and the goods with their prices of zrodlo
@@ -218,3 +219,7 @@ AnsiString OpisZmianyWpisu(int typ, int iloscSklepow, TDateTime od, TDateTime do
 AnsiString NazwaTypuWpisu(int typ);
 // "planowany", "promocja trwa", "zakończony"; "???" for another value.
 AnsiString NazwaStatusuWpisu(int status);
+
+// A price put into an entry: below 0 (or no number) ETRVWDError 2058
+// naming co; above the stored limit the field's writer refuses it (2006).
+Extended SprawdzCeneWpisu(Extended cena, const AnsiString& co);

@@ -292,6 +292,15 @@ void TFmTRVFormularzHarmWpisu::ImportujEDI(bool dopisz) {
 }
 
 void TFmTRVFormularzHarmWpisu::DodajTowarZEDI(int towId, const TTRVPozycjaEDI& linia) {
+  // Every price of the line is checked before anything of it is taken.
+  const AnsiString towar = " towaru [" + IntToStr(towId) + "]";
+  const std::pair<bool, std::pair<Extended, const char*>> sprawdzane[] = {
+      {linia.CenaPodana, {linia.Cena, "Cena zakupu"}},       {linia.CenaSpPodana, {linia.CenaSp, "Cena sprzedaży"}},
+      {linia.CenaHurtPodana, {linia.CenaHurt, "Cena hurtowa"}}, {linia.CenaDodPodana, {linia.CenaDod, "Cena dodatkowa"}},
+      {linia.CenaNocPodana, {linia.CenaNoc, "Cena nocna"}},
+  };
+  for (const auto& [podana, cena] : sprawdzane)
+    if (podana) SprawdzCeneWpisu(cena.first, cena.second + towar);
   KolejnoscTowarow->Dodaj(towId, -1);
   if (linia.CenaPodana) {
     TDmTRVHarmWpis* zakup = GetWpisZakupu();

@@ -311,7 +311,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
         const int termin = DanePartiiTowaru(Wykazy, towId).TerminWaznosci;
         DodajDoNowejPartii(towId, magId, DSRec->FieldByName("KodKreskowy")->GetAsString(), tryb, termin, 0, ilosc,
                            DSRec->FieldByName("Kolejnosc")->GetAsInteger(), dokId,
-                           static_cast<std::int16_t>(DSRec->FieldByName("Stawka")->GetAsInteger()), cenaProduktu,
+                           StawkaVatZPola(DSRec->FieldByName("Stawka")), cenaProduktu,
                            kolejnyWDniu, data);
       }
     }

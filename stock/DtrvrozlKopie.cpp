@@ -4,6 +4,7 @@
 #include "context/Dwykazy.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvvat.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
@@ -293,7 +294,7 @@ void TDmTRVRozliczanieDokumentu::ZbierzRozPrtMagPrzesuniecia(int dokId, int kole
     }
     DSRozPrzec.push_back({tow, pm, x, Trim(q.FieldByName("NrPartii")->GetAsString()),
                           CenaZPola(q.FieldByName("CenaZak")),
-                          static_cast<std::int16_t>(q.FieldByName("Stawka")->GetAsInteger())});
+                          StawkaVatZPola(q.FieldByName("Stawka"))});
   }
 }
 

@@ -4,6 +4,7 @@
 // its last lot.
 #include "context/Dwykazy.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvvat.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "stock/Dtrvrozl.h"
@@ -54,7 +55,7 @@ bool TDmTRVRozliczanieDokumentu::SprawdzRozPrtMagPozycji(int dokId, int kolejnos
     const int pmId = QRoz->FieldByName("PMId")->GetAsInteger();
     const int rMag = QRoz->FieldByName("MagId")->GetIsNull() ? -1 : QRoz->FieldByName("MagId")->GetAsInteger();
     const Extended q = IloscZPola(QRoz->FieldByName("IloscPrt"), true);
-    const std::int16_t rStawka = static_cast<std::int16_t>(QRoz->FieldByName("Stawka")->GetAsInteger());
+    const std::int16_t rStawka = StawkaVatZPola(QRoz->FieldByName("Stawka"));
     const Extended cenaZak = CenaZPola(QRoz->FieldByName("CenaZak"));
     bool zostaje = przechodzi(rTow, rMag, q, rStawka, false);
     if (zostaje && (tryb == 3 || tryb == 4 || tryb == 5 || tryb == 7) && q > 0 && R(cenaZak - cena, 4) != 0) {
@@ -67,7 +68,7 @@ bool TDmTRVRozliczanieDokumentu::SprawdzRozPrtMagPozycji(int dokId, int kolejnos
           const int kMag =
               QRoz->FieldByName("MagId")->GetIsNull() ? -1 : QRoz->FieldByName("MagId")->GetAsInteger();
           if (!przechodzi(QRoz->FieldByName("TowId")->GetAsInteger(), kMag, kq,
-                          static_cast<std::int16_t>(QRoz->FieldByName("Stawka")->GetAsInteger()), true))
+                          StawkaVatZPola(QRoz->FieldByName("Stawka")), true))
             continue;
           sumaQ = R(sumaQ + kq, 3);
           sumaW = R(sumaW + kq * CenaZPola(QRoz->FieldByName("CenaZak")), 4);

@@ -679,6 +679,8 @@ void TDmTRVEDI::WczytajListeWyboruEDI() {
 bool TDmTRVEDI::UsunPlikiEDI(TStringList* pliki) {
   Wykazy->ZablokujPlikiLokalne(true, "Usuwanie plików EDI");
   ZwolnijBlokadePlikow blokada{Wykazy};
-  const std::vector<AnsiString> dozwolone{KatalogEDI(), OpenDlg->GetInitialDir(), KatalogImpFTP};
+  // The folders the program's own settings name; the folder a driver's
+  // choice list names only starts the open dialog.
+  const std::vector<AnsiString> dozwolone{KatalogEDI(), KatalogImpFTP};
   return PrzeniesPlikiEDIDoUsunietych(pliki, dozwolone) > 0;
 }

@@ -6,6 +6,8 @@
 #include "controls/Velstbtn.h"
 #include "framework/Ftrvnowa.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvipcw.h"
+#include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Utrvzgas.h"
 #include "goods/windows/Dtrvlitw.h"
@@ -27,16 +29,19 @@ constexpr TColor kZielony = TColor(0x008000);
 constexpr TColor kLimonka = TColor(0x00FF00);
 constexpr TColor kNiebieski = TColor(0xFF0000);
 
-// A typed quantity or price: a number above 0, else false.
-bool LiczbaDodatnia(const AnsiString& tekst, double& wartosc) {
-  TfTools liczba;
+// A typed quantity or price: a number above 0, else false; beyond its
+// kind's range ETRVWDError 2416 naming the column.
+bool LiczbaDodatnia(const AnsiString& tekst, TTRVRodzajLiczby rodzaj, const AnsiString& pole, double& wartosc) {
+  const TTRVZakresLiczby z = ZakresLiczby(rodzaj);
+  Extended x = 0;
   try {
-    liczba.FromString(tekst, 10, true);
-  } catch (const EConvertError&) {
-    return false;
+    x = LiczbaZZakresu(tekst, TTRVZakresLiczby{4, -z.gorna, z.gorna}, pole);
+  } catch (const ETRVWDError& e) {
+    if (e.GetKod() == 2415) return false;
+    throw;
   }
-  if (!(liczba.Value() > 0)) return false;
-  wartosc = liczba.Value();
+  if (!(x > 0)) return false;
+  wartosc = static_cast<double>(x);
   return true;
 }
 
@@ -548,8 +553,10 @@ void TFmTRVEdytorZestawuGastro::GSkladnikiAcceptText(TMCustomGrid*, int ACol, in
     s->SetNazwa(ObetnijTekst(tekst, kDlugoscNazwy));
   } else if (kolumna == "Ilosc" || kolumna == "Cena") {
     double x = 0;
-    if (LiczbaDodatnia(tekst, x)) {
-      if (kolumna == "Ilosc")
+    const bool ilosc = kolumna == "Ilosc";
+    if (LiczbaDodatnia(tekst, ilosc ? TTRVRodzajLiczby::Ilosc : TTRVRodzajLiczby::Cena, ilosc ? "Ilość" : "Cena br.",
+                       x)) {
+      if (ilosc)
         s->SetIlosc(x);
       else
         s->SetCena(x);

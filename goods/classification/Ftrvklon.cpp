@@ -3,6 +3,8 @@
 #include "controls/Velstbtn.h"
 #include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvipcw.h"
+#include "framework/Utrvwder.h"
 #include "qx7tools/Txftools.h"
 #include "vcl/core/SysUtils.h"
 #include "vcl/ui/Forms.h"
@@ -51,15 +53,17 @@ TFmTRVKlonowanieTowarow::~TFmTRVKlonowanieTowarow() = default;
 
 void TFmTRVKlonowanieTowarow::KontrolkaDoDanych(TWinControl* kontrolka) {
   if (kontrolka == EdProcent) {
-    TxfTools liczba;
+    Extended strata = 0;
     try {
-      liczba.FromString(Trim(EdProcent->GetText()), 10, true);
-    } catch (const EConvertError&) {
+      strata = LiczbaZZakresu(EdProcent->GetText(), TTRVRodzajLiczby::Procent, "Strata");
+    } catch (const ETRVWDError& e) {
+      if (e.GetKod() != 2415) throw;
       Application->MessageBox("Błędna wartość straty.", "Błędna wartość", MB_OK | MB_ICONWARNING);
       EdProcent->SetText(IntToStr(Procent));
       Abort();
     }
-    Procent = static_cast<int>(std::trunc(TxfTools::Round(liczba.Value(), 2)));
+    // Within the percent's range the whole part always fits.
+    Procent = static_cast<int>(std::trunc(strata));
   }
   TFmTRVWDDlgBase::KontrolkaDoDanych(kontrolka);
 }

@@ -37,8 +37,11 @@ int LiczbaCalkowita(const AnsiString& tekst) {
   return TryStrToInt(Trim(tekst), n) ? n : 0;
 }
 
-// Kilograms or metres as grams or millimetres.
-int Tysiecznie(const AnsiString& tekst) { return static_cast<int>(std::llround(Ilosc(tekst) * 1000)); }
+// Kilograms or metres as grams or millimetres, refused beyond what 32 bits
+// of thousandths hold.
+int Tysiecznie(const AnsiString& tekst, const AnsiString& pole) {
+  return static_cast<int>(std::llround(LiczbaZZakresu(tekst, TTRVRodzajLiczby::Waga, pole) * 1000));
+}
 
 AnsiString TekstEdytora(TWinControl* k) { return static_cast<TMEditor*>(k)->GetText(); }
 
@@ -186,13 +189,13 @@ void TFmTRVFormularzTowaru::KontrolkaDoDanych(TWinControl* kontrolka) {
   } else if (kontrolka == MemAtrybuty) {
     if (edycja) t->SetAtrybuty(tekst());
   } else if (kontrolka == MEdWaga) {
-    if (pole(16)) t->SetWaga(Tysiecznie(tekst()));
+    if (pole(16)) t->SetWaga(Tysiecznie(tekst(), "Waga [kg]"));
   } else if (kontrolka == MEdSzerokosc) {
-    if (pole(16)) t->SetSzerokosc(Tysiecznie(tekst()));
+    if (pole(16)) t->SetSzerokosc(Tysiecznie(tekst(), "Szerokość [m]"));
   } else if (kontrolka == MEdWysokosc) {
-    if (pole(16)) t->SetWysokosc(Tysiecznie(tekst()));
+    if (pole(16)) t->SetWysokosc(Tysiecznie(tekst(), "Wysokość [m]"));
   } else if (kontrolka == MEdGlebokosc) {
-    if (pole(16)) t->SetGlebokosc(Tysiecznie(tekst()));
+    if (pole(16)) t->SetGlebokosc(Tysiecznie(tekst(), "Głębokość [m]"));
   } else if (kontrolka == CbSkladowanie) {
     if (pole(16)) t->SetSkladowanie(static_cast<std::uint8_t>(std::clamp(indeks(), 0, 2)));
   } else if (kontrolka == MEdIleNaPalecie) {

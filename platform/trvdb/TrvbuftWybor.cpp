@@ -7,6 +7,7 @@
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -137,8 +138,9 @@ int Calkowita(const TMField* pole, int brak) {
   if (!pole) return brak;
   const TMValue& v = pole->GetValue();
   switch (v.kind) {
-    case TMValue::Integer: return static_cast<int>(v.i);
-    case TMValue::Float: return static_cast<int>(std::lround(v.d));
+    // A stored number beyond 32 bits reads as missing.
+    case TMValue::Integer: return v.i >= INT_MIN && v.i <= INT_MAX ? static_cast<int>(v.i) : brak;
+    case TMValue::Float: return v.d >= INT_MIN && v.d <= INT_MAX ? static_cast<int>(std::lround(v.d)) : brak;
     case TMValue::Text: return static_cast<int>(std::strtol(v.s.c_str(), nullptr, 10));
     default: return brak;
   }

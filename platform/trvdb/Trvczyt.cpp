@@ -20,6 +20,12 @@
 
 namespace {
 
+// The longest code a peer may write (bytes, without the line end) and the
+// most codes kept: a longer line cuts the peer off unread, the oldest code
+// goes first.
+constexpr qint64 kMaksDlugoscKodu = 8192;
+constexpr size_t kMaksKodow = 1000;
+
 TTRVAktywneOkno& AktywneOkno() {
   static TTRVAktywneOkno okno;
   return okno;
@@ -112,10 +118,21 @@ bool TTRVKanalCzytnika::Otworz(TTRVAktywneOkno aktywneOkno) {
         gniazdo->abort();
         continue;
       }
+      // Never more than one code and its line end is gathered.
+      gniazdo->setReadBufferSize(kMaksDlugoscKodu + 2);
       QObject::connect(gniazdo, &QLocalSocket::readyRead, gniazdo, [this, gniazdo] {
-        while (gniazdo->canReadLine()) {
-          AnsiString linia = gniazdo->readLine().toStdString();
+        for (;;) {
+          if (!gniazdo->canReadLine()) {
+            if (gniazdo->bytesAvailable() > kMaksDlugoscKodu + 1) gniazdo->abort();
+            return;
+          }
+          AnsiString linia = gniazdo->readLine(kMaksDlugoscKodu + 3).toStdString();
+          const bool cala = !linia.empty() && linia.back() == '\n';
           while (!linia.empty() && (linia.back() == '\n' || linia.back() == '\r')) linia.pop_back();
+          if (!cala || static_cast<qint64>(linia.size()) > kMaksDlugoscKodu) {
+            gniazdo->abort();
+            return;
+          }
           if (!Trim(linia).empty()) Przyjmij(linia);
         }
       });
@@ -131,7 +148,9 @@ AnsiString TTRVKanalCzytnika::PelnaNazwa() const { return serwer_ ? serwer_->ful
 
 void TTRVKanalCzytnika::Przyjmij(const AnsiString& kod) {
   const void* okno = aktywneOkno_ ? aktywneOkno_() : nullptr;
-  if (okno) kody_.push_back({okno, SteadyMs(), kod});
+  if (!okno) return;
+  if (kody_.size() >= kMaksKodow) kody_.pop_front();
+  kody_.push_back({okno, SteadyMs(), kod});
 }
 
 bool TTRVKanalCzytnika::Podaj(const void* okno, AnsiString& kod, TDateTime wiek) {

@@ -305,7 +305,12 @@ TEST_F(Numeracja, TheTillNumberIsTheNumberOfTheDocumentsDevice) {
       // No device, and a device that cannot be loaded: no till number.
       {-1, "DF/3/"},
       {9, "DF/4/"},
+      // A parameter written by another program under a name the device's
+      // configuration cannot take does not hide the number.
+      {6, "DF/5/41"},
   };
+  Natywnie("insert into Kasa (KasaId, MagId, Numer, Nazwa) values (6, 1, 41, 'Kasa 6');"
+           "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (6, 'Port COM', 'COM1');");
   for (const auto& p : przypadki) {
     Dokument dok;
     dok.typDok = 21;

@@ -19,6 +19,7 @@
 #include "qx7tools/Tdttools.h"
 #include "stock/Dtrvmag.h"
 #include "tests/contractors/FormularzKontrahentaUiTest.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/WyborWPolu.h"
@@ -600,6 +601,44 @@ TEST_F(FormularzKontrahentaSklep, InitialPoints) {
   EXPECT_EQ(Opis(31, 8), "25");
 }
 
+// The typed initial points are read by the one reader of the save: no
+// exponent, no size beyond the points' range; the refused text names the
+// field and leaves the points as they were, so a later correction moves the
+// points by the typed difference only.
+TEST_F(FormularzKontrahentaSklep, InitialPointsBeyondTheReaderAreRefusedWhenTyped) {
+  Ustawienie(42, 0);
+  Prawa({14, 76});
+  k->Wczytaj(31);
+  k->SetPunktyPocz(40);
+  k->Zapisz();
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (31, 8, '10')");
+  Otworz(31);
+  for (auto [tekst, kod] : {std::pair{"1e3", 2415}, std::pair{"1e20", 2415}, std::pair{"10000000000", 2416}}) {
+    SCOPED_TRACE(tekst);
+    AnsiString opis;
+    EXPECT_EQ(trvtest::KodBledu([&] { Wpisz(f->EdPunktyPocz, tekst); }, &opis), kod);
+    EXPECT_NE(opis.find("„Początkowa ilość punktów”"), std::string::npos) << opis;
+    EXPECT_EQ(k->GetOpis(8), "10");
+    // Refused at the save too.
+    script.Clear();
+    if (kod == 2415) script.AnswerBox(IDOK);
+    f->EdPunktyPocz->SetText(tekst);
+    EXPECT_ANY_THROW(f->PrzedZapisem());
+    EXPECT_EQ(script.boxes.size(), kod == 2415 ? 1u : 0u);
+    EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdPunktyPocz);
+  }
+  script.Clear();
+  Wpisz(f->EdPunktyPocz, "1000");
+  script.AnswerBox(IDYES);
+  PressKey(f.get(), VK_F2);
+  EXPECT_EQ(f->GetModalResult(), mrOk);
+  EXPECT_TRUE(TakeExceptions().empty());
+  auto zapisany = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+  zapisany->Wczytaj(31);
+  EXPECT_EQ(zapisany->GetPunktyPocz(), 1030.0L);
+  EXPECT_EQ(Opis(31, 8), "1000");
+}
+
 // The initial points are written with the save: a save that fails leaves
 // nothing written, and the next save brings the points to the sum.
 TEST_F(FormularzKontrahentaSklep, InitialPointsAreWrittenOnlyByASaveThatSucceeds) {
@@ -635,6 +674,21 @@ TEST_F(FormularzKontrahentaSklep, InitialPointsAreWrittenOnlyByASaveThatSucceeds
 }
 
 // ---------------------------------------------------------------- lookups
+
+// The stored count of additional addresses drives the lists only up to the
+// most a contractor can have.
+TEST_F(FormularzKontrahentaSklep, AStoredAddressCountBeyondTheMostIsBounded) {
+  baza->ExecSQL("insert into KontrOpis (KontrId, Znaczenie, Tekst) values (30, 61, '5000')");
+  Otworz(30);
+  EXPECT_EQ(f->CbAdresy->GetItems()->GetCount(), 100);
+  EXPECT_EQ(f->CbDomyslnyAdres->GetItems()->GetCount(), 100);
+  script.Clear();
+  script.AnswerBox(IDOK);
+  Click(f->SbDodajAdres);
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_EQ(script.boxes[0].Text, "Nie można utworzyć więcej niż: 100 adresów dodatkowych.");
+  EXPECT_EQ(f->CbAdresy->GetItems()->GetCount(), 100);
+}
 
 TEST_F(FormularzKontrahentaSklep, RemovingAddresses) {
   Otworz(30);

@@ -249,6 +249,22 @@ TEST_F(Kasa, AParameterChangeWritesOnlyItsRow) {
             "DrukFiskDodawacSymbolStawki=1;Port=COM2;PoziomCen=0");
 }
 
+// A stored parameter whose name the configuration cannot take (written by a
+// driver or the till server) does not stop the device loading; it is kept
+// as stored through a save.
+TEST_F(Kasa, AParameterNameTheConfigurationCannotTakeIsKept) {
+  Dodaj(1, "ELZAB_K");
+  Sql("insert into KasPar values (4, 'Port COM', 'COM5'), (4, 'Port', 'COM2'), (4, '1 baud/s', '9600')");
+  auto k = Wczytana(4);
+  EXPECT_EQ(k->GetNumer(), 3);
+  EXPECT_EQ(k->CfgWlasne->FindParam("Port")->GetValue(), "COM2");
+  k->CfgWlasne->FindParam("Port")->SetAsString("COM3");
+  k->Zapisz();
+  EXPECT_EQ(Jeden("select group_concat(ParNazwa || '=' || ParWartosc, ';') from"
+                  " (select * from KasPar where KasaId = 4 order by ParNazwa collate binary)"),
+            "1 baud/s=9600;Port=COM3;Port COM=COM5");
+}
+
 TEST_F(Kasa, AStoredCodeWithoutItsDriverIsKept) {
   // No driver list at all, as in every program.
   wykazy.reset();

@@ -6,6 +6,7 @@
 #include "devices/Utrvster.h"
 #include "devices/Utrvstzw.h"
 #include "framework/Utrvwder.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WykazOknaTestSupport.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -101,6 +103,44 @@ TEST_F(DrukarkaFiskalna, DownloadedSlotsReplaceTheRateOrder) {
     SciagnijStawkiZDrukarki(s.get(), kasa.get());
     ZamknijSesjeDrukarkiFiskalnej(s.get(), kasa.get());
     EXPECT_EQ(Stawki(), p.stawki);
+    TakeExceptions();
+  }
+}
+
+// A rate outside 0..100 % (-1 exempt) or a slot count beyond what a printer
+// has is a program error before anything is narrowed or kept; the rate
+// order stays as it was and an absurd count is not asked for.
+TEST_F(DrukarkaFiskalna, RatesAndSlotCountsOutsideTheirRangeAreRefused) {
+  const struct {
+    int sloty;
+    std::string odpowiedz;
+    std::string opis;
+  } przypadki[] = {
+      {8, R"({"w": 1, "o": {"flagi": [1, 1], "stawki": [2300, 70000]}})",
+       "Stawka VAT 2 drukarki fiskalnej: 70 000 (dopuszczalne wartości od -1 do 10 000)."},
+      {8, R"({"w": 1, "o": {"flagi": [1], "stawki": [67836]}})",
+       "Stawka VAT 1 drukarki fiskalnej: 67 836 (dopuszczalne wartości od -1 do 10 000)."},
+      {8, R"({"w": 1, "o": {"flagi": [0, 0, 1], "stawki": [0, 0, -5]}})",
+       "Stawka VAT 3 drukarki fiskalnej: -5 (dopuszczalne wartości od -1 do 10 000)."},
+      {50000000, R"({"w": 1})", "Liczba stawek VAT drukarki fiskalnej: 50 000 000 (dopuszczalne wartości od 0 do 255)."},
+      {2000000000, R"({"w": 1})",
+       "Liczba stawek VAT drukarki fiskalnej: 2 000 000 000 (dopuszczalne wartości od 0 do 255)."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    kasa->Wczytaj(6);
+    const std::string przed = Stawki();
+    std::filesystem::remove(tmp.File("zapis.txt"));
+    auto s = Drukarka(p.sloty, p.odpowiedz);
+    OtworzSesjeDrukarkiFiskalnej(s.get(), kasa.get());
+    AnsiString opis;
+    EXPECT_EQ(KodBledu([&] { SciagnijStawkiZDrukarki(s.get(), kasa.get()); }, &opis), 2058);
+    EXPECT_EQ(opis, p.opis);
+    ZamknijSesjeDrukarkiFiskalnej(s.get(), kasa.get());
+    EXPECT_EQ(Stawki(), przed);
+    if (p.sloty > 255) {
+      EXPECT_EQ(ReadFile(tmp.File("zapis.txt")).find("DFSciagnijStawki"), std::string::npos);
+    }
     TakeExceptions();
   }
 }

@@ -4,6 +4,7 @@
 #include "devices/Utrvster.h"
 #include "devices/Utrvstzw.h"
 #include "framework/Utrvwder.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/TestSupport.h"
 #include "vcl/core/Utf8.h"
 
@@ -318,6 +319,64 @@ TEST_F(SterownikZewnetrzny, ServesTheSameRecordAsAnInProcessDriver) {
   const std::string zapis = trvtest::ReadFile(tmp.File("zapis.txt"));
   EXPECT_NE(zapis.find(R"({"a":[],"f":"Opis"})"), std::string::npos) << zapis;
   EXPECT_NE(zapis.find(R"({"a":[77,2,0,0],"f":"SerKasPokazOkno"})"), std::string::npos) << zapis;
+}
+
+// Every call starts its owner's messages afresh: a till-server device or a
+// call without an owner keeps only its last reply's messages.
+TEST_F(SterownikZewnetrzny, AnOwnerKeepsOnlyItsLastCallsMessages) {
+  auto s = Uruchom(R"({"typ": 1, "nazwa": "Kasa", "kod": "K", "kontekst": 7, "okna": ["Raport"],
+    "wlasciwosci": {"104": "1"}, "odpowiedzi": {
+    "SerKasPokazOkno": [{"w": 1, "k": ["wOtwarto okno", "eBrak papieru"]}],
+    "SerKasJakSzukacParagonu": [{"w": 1, "o": {"t": 1}, "k": ["wSzukam", "wDalej"]}]}})");
+  TObject urzadzenie;
+  AnsiString tekst;
+  int liczba = 0, t = 0, p = 0, z = 0;
+  for (int i = 0; i < 50; ++i) {
+    PokazOknoSterownika(s.get(), &urzadzenie, 0, tekst, liczba, false);
+    JakSzukacParagonu(s.get(), nullptr, t, p, z);
+  }
+  ASSERT_NE(s->Komunikaty(&urzadzenie), nullptr);
+  EXPECT_EQ(s->Komunikaty(&urzadzenie)->GetCount(), 2);
+  ASSERT_NE(s->Komunikaty(nullptr), nullptr);
+  EXPECT_EQ(s->Komunikaty(nullptr)->GetCount(), 2);
+}
+
+// A number the driver answers is taken only whole and within what its
+// entry point answers: no value is cut to fit.
+TEST_F(SterownikZewnetrzny, AnAnswerBeyondItsTypeFailsTheCall) {
+  for (const char* w : {"4294967297", "1e300", "2.5"}) {
+    SCOPED_TRACE(w);
+    auto s = Uruchom(std::string(R"({"typ": 1, "nazwa": "Kasa", "kod": "K", "kontekst": 7, "okna": ["Raport"],
+      "odpowiedzi": {"SerKasPokazOkno": [{"w": )") + w + "}]}}");
+    TObject okno;
+    AnsiString tekst;
+    int liczba = 0;
+    EXPECT_THROW(PokazOknoSterownika(s.get(), &okno, 0, tekst, liczba, false), Exception);
+  }
+  EXPECT_THROW(Uruchom(R"({"typ": 1, "nazwa": "Kasa", "kod": "K", "kontekst": 1e300})"), Exception);
+  // A scale's reading beyond any quantity.
+  auto waga = Uruchom(R"({"typ": 7, "nazwa": "Waga", "kod": "W", "kontekst": 7, "odpowiedzi": {
+    "WPKSprawdzOdpowiedz": [{"w": 2, "o": {"waga": "-0.125"}}, {"w": 2, "o": {"waga": "99999999999"}}]}})");
+  long double kg = 0;
+  AnsiString kod;
+  EXPECT_EQ(waga->TRVDLLWPKSprawdzOdpowiedz(1, kg, kod), 2);
+  EXPECT_EQ(kg, -0.125L);
+  EXPECT_THROW(waga->TRVDLLWPKSprawdzOdpowiedz(1, kg, kod), Exception);
+}
+
+// A driver whose parameters or list items never end is stopped at their
+// bound with a program error.
+TEST_F(SterownikZewnetrzny, ParametersAndListItemsThatNeverEndAreBounded) {
+  for (auto [rodzaj, opis] : {std::pair{4, "Sterownik „Kasa” podał więcej niż 256 parametrów."},
+                              std::pair{7, "Sterownik „Kasa” podał więcej niż 1000 pozycji listy parametru „P0”."}}) {
+    SCOPED_TRACE(rodzaj);
+    auto s = Uruchom(R"({"typ": 1, "nazwa": "Kasa", "kod": "K", "kontekst": 7, "bezKonca": )" +
+                     std::to_string(rodzaj) + "}");
+    TMConfig cfg;
+    AnsiString tekst;
+    EXPECT_EQ(trvtest::KodBledu([&] { WczytajParametrySterownika(s.get(), &cfg, 101); }, &tekst), 2059);
+    EXPECT_EQ(tekst, opis);
+  }
 }
 
 TEST_F(SterownikZewnetrzny, APeerThatStopsAnsweringFailsTheCallInTime) {

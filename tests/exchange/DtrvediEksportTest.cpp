@@ -632,6 +632,22 @@ protected:
   }
 };
 
+// The folder a driver's choice list names is only where the open dialog
+// starts: a handled file is moved only out of the folders the program owns.
+TEST_F(ListaEDI, AFolderTheDriverNamesLetsNoFileBeMoved) {
+  Lista({"Katalog:/"});
+  const std::string obcy = (tmp.Path() / "dane.txt").string();
+  trvtest::WriteFile(obcy, "cudze dane");
+  TStringList pliki;
+  pliki.Add(obcy);
+  script.AnswerBox(IDOK);
+  EXPECT_FALSE(edi->UsunPlikiEDI(&pliki));
+  ASSERT_FALSE(script.boxes.empty());
+  EXPECT_NE(script.boxes.back().Text.find("nie leży w katalogu EDI"), std::string::npos) << script.boxes.back().Text;
+  EXPECT_TRUE(std::filesystem::exists(obcy));
+  EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "Usuniete"));
+}
+
 TEST_F(ListaEDI, TheChoiceListFile) {
   Lista({"WskazPlik:Pliki EDI (*.edi)|*.edi", "Katalog:/srv/edi", "bez dwukropka",
          "Dokument:NazwaZb{zamówienie Łódź.edi}Sciezka{/srv/edi/a.edi}Data{}TypDok{ZAM}",

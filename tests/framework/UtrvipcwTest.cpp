@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -70,6 +72,51 @@ TEST_F(UtrvipcwTest, BladFormatuNiesieBladParsera) {
   EXPECT_EQ(KodBledu([] { KwotaZTekstu("1e10"); }, &inner), 2405);
   EXPECT_EQ(KodBledu([] { LiczbaZTekstu("10000000000", 2, 0, 1e10L); }, &inner), 2406);
   EXPECT_FALSE(inner);
+}
+
+// Numbers from outside: each kind's range, the field named in the refusal,
+// no exponent in a typed text.
+TEST_F(UtrvipcwTest, LiczbyZZewnatrzMajaZakresRodzaju) {
+  using R = TTRVRodzajLiczby;
+  struct Przypadek {
+    R rodzaj;
+    const char* tekst;
+    Extended wartosc;
+    int blad;
+  } przypadki[] = {
+      {R::Procent, "3000000000", 0, 2416}, {R::Procent, "-1000", -1000, 0},  {R::Procent, "12,345", 12.35L, 0},
+      {R::Waga, "2147483,647", 2147483.647L, 0}, {R::Waga, "2147483,648", 0, 2416}, {R::Waga, "-1", 0, 2416},
+      {R::Ilosc, "1e15", 0, 2415},       {R::Ilosc, "1000000000000000", 0, 2416}, {R::Cena, "-5", 0, 2416},
+      {R::Punkty, "1e3", 0, 2415},       {R::Punkty, "-5000", -5000, 0},   {R::Punkty, "1e20", 0, 2415},
+      {R::Licznik, "2147483648", 0, 2416}, {R::PunktyBazowe, "10001", 0, 2416}, {R::PunktyBazowe, "-1", -1, 0},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    AnsiString opis;
+    if (p.blad == 0) {
+      EXPECT_EQ(LiczbaZZakresu(p.tekst, p.rodzaj, "Strata"), p.wartosc);
+      continue;
+    }
+    EXPECT_EQ(KodBledu([&] { LiczbaZZakresu(p.tekst, p.rodzaj, "Strata"); }, &opis), p.blad);
+    EXPECT_NE(opis.find("„Strata”"), AnsiString::npos) << opis;
+  }
+  AnsiString opis;
+  EXPECT_EQ(KodBledu([] { LiczbaZZakresu("1001", R::Procent, "Strata"); }, &opis), 2416);
+  EXPECT_EQ(opis, "Pole „Strata” przyjmuje wartości od -1 000,00 do 1 000,00.");
+}
+
+TEST_F(UtrvipcwTest, WartosciOdUrzadzenSprawdzaZakresPrzedZawezeniem) {
+  using R = TTRVRodzajLiczby;
+  AnsiString opis;
+  EXPECT_EQ(KodBledu([] { CalkowitaZZakresu(70000, R::PunktyBazowe, "Stawka 1"); }, &opis), 2058);
+  EXPECT_EQ(opis, "Stawka 1: 70 000 (dopuszczalne wartości od -1 do 10 000).");
+  EXPECT_EQ(KodBledu([] { CalkowitaZZakresu(-5, R::PunktyBazowe, "Stawka 1"); }), 2058);
+  EXPECT_EQ(KodBledu([] { WartoscZZakresu(std::numeric_limits<Extended>::infinity(), R::Cena, "Cena"); }), 2058);
+  EXPECT_EQ(KodBledu([] { WartoscZZakresu(NAN, R::Cena, "Cena"); }), 2058);
+  EXPECT_EQ(CalkowitaZZakresu(2300, R::PunktyBazowe, "Stawka 1"), 2300);
+  EXPECT_EQ(CalkowitaZZakresu(-1, R::PunktyBazowe, "Stawka 1"), -1);
+  EXPECT_EQ(KodBledu([] { PrzekroczonyLimitOdpowiedzi("Sterownik podał ponad 1000 parametrów."); }, &opis), 2059);
+  EXPECT_EQ(opis, "Sterownik podał ponad 1000 parametrów.");
 }
 
 TEST_F(UtrvipcwTest, LiczbaDoSQL) {

@@ -149,10 +149,11 @@ TEST(WDError, EveryListedCodeHasAMessageAndADescription) {
     EXPECT_FALSE(komunikat.empty()) << kod;
     EXPECT_FALSE(opis.empty()) << kod;
   }
-  // 20 driver codes; program errors, input errors, refused operations (with
-  // 2811 and 2812 of the users' logins, 2906 of a device's number, 2946 to
-  // 2951 of deletes and restores).
-  EXPECT_EQ(listed, 20 + 62 + 13 + 143);
+  // 20 driver codes; program errors (with 2058 and 2059 of values and
+  // answers from outside), input errors (with 2415 and 2416 of the bounded
+  // reader), refused operations (with 2811 and 2812 of the users' logins,
+  // 2906 of a device's number, 2946 to 2951 of deletes and restores).
+  EXPECT_EQ(listed, 20 + 64 + 15 + 143);
 }
 
 TEST(WDError, UnlistedCodeKeepsTheTitleOfItsRange) {

@@ -280,6 +280,36 @@ TEST_F(PrzyjmowanieKarty, NumbersAreConvertedIntoTheirStoredUnits) {
   EXPECT_EQ(Liczba("select TermWazn from Towar where TowId = 10"), 0);
 }
 
+// Weight and dimensions are kept as thousandths in 32 bits: a value beyond
+// that is refused naming its field and the stored one stays.
+TEST_F(PrzyjmowanieKarty, WeightAndDimensionsBeyondTheirRangeAreRefused) {
+  Ustaw({{41, "1"}});
+  baza->ExecSQL("update Towar set Waga = 1500, Wysokosc = 200 where TowId = 10");
+  Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+    struct Przypadek {
+      TWinControl* pole;
+      const char* tekst;
+      const char* nazwa;
+    };
+    for (const Przypadek& p : {Przypadek{f->MEdWaga, "5000000", "Waga [kg]"},
+                               Przypadek{f->MEdWaga, "3000000", "Waga [kg]"},
+                               Przypadek{f->MEdWysokosc, "2147483,648", "Wysokość [m]"}}) {
+      SCOPED_TRACE(p.tekst);
+      Wpisz(f, p.pole, p.tekst);
+      const auto bledy = TakeExceptions();
+      ASSERT_EQ(bledy.size(), 1u);
+      EXPECT_EQ(bledy[0].code, "WD2416");
+      EXPECT_NE(bledy[0].description.find(std::string("„") + p.nazwa + "”"), std::string::npos)
+          << bledy[0].description;
+      EXPECT_EQ(f->GetAktywnaKontrolka(), p.pole);
+    }
+    EXPECT_EQ(t->GetWaga(), 1500);
+    EXPECT_EQ(t->GetWysokosc(), 200);
+    Wpisz(f, f->MEdWaga, "2147483,647");
+    EXPECT_EQ(t->GetWaga(), 2147483647);
+  });
+}
+
 TEST_F(PrzyjmowanieKarty, UnreadableQuantityIsRefusedAndTheStoredValueComesBack) {
   baza->ExecSQL("update Towar set IleWZgrzewce = 6 where TowId = 10");
   Edytuj(10, [&](TFmTRVFormularzTowaru* f) {

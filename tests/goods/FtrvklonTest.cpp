@@ -1,6 +1,7 @@
 // The cloning options dialog through its edit and buttons.
 #include "controls/Velstbtn.h"
 #include "goods/classification/Ftrvklon.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/UiTestSupport.h"
@@ -59,6 +60,27 @@ TEST_F(OpcjeKlonowania, LettersKeepTheDialogOpen) {
   ASSERT_EQ(script.boxes.size(), 1u);
   EXPECT_THAT(script.boxes[0], Komunikat("Błędna wartość", "Błędna wartość straty."));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
+}
+
+// A percent beyond the range is refused naming the field, before it is cut
+// to an integer: the dialog stays open until the percent fits.
+TEST_F(OpcjeKlonowania, APercentOutsideItsRangeIsRefused) {
+  for (const char* tekst : {"3000000000", "1000,01", "-2147483649"}) {
+    SCOPED_TRACE(tekst);
+    int procent = 5;
+    NaNastepnymOknie<TFmTRVKlonowanieTowarow>(script, [&](auto* d) {
+      d->EdProcent->SetText(tekst);
+      AnsiString opis;
+      EXPECT_EQ(KodBledu([&] { d->StatBar->FindButton("OK")->DoClick(); }, &opis), 2416);
+      EXPECT_EQ(opis, "Pole „Strata” przyjmuje wartości od -1 000,00 do 1 000,00.");
+      EXPECT_EQ(d->GetModalResult(), mrNone);
+      d->EdProcent->SetText("30");
+      ASSERT_TRUE(d->StatBar->FindButton("OK")->DoClick());
+    });
+    EXPECT_TRUE(PodajOpcjeKlonowania(procent, 2));
+    EXPECT_EQ(procent, 30);
+  }
+  EXPECT_TRUE(script.boxes.empty());
 }
 
 TEST_F(OpcjeKlonowania, CancelLeavesTheCallersPercent) {

@@ -30,9 +30,11 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace trvtest;
@@ -273,6 +275,33 @@ TEST_F(EdytorZestawuGastro, TypedQuantitiesAndPricesAboveZeroAreTaken) {
       EXPECT_DOUBLE_EQ(s->GetCena(), p.cena);
       EXPECT_EQ(o->LblWartosc->GetCaption(), FormatFloat("0.00", lista->SumaCen()));
     }
+  });
+}
+
+// A quantity or price beyond its kind's range is refused naming its column,
+// the old one stays and the set's value stays finite.
+TEST_F(EdytorZestawuGastro, QuantitiesAndPricesBeyondTheirRangeAreRefused) {
+  Edytuj(true, [&](Okno* o) {
+    TTRVSkladnik* s = lista->GetSkladnik(0);
+    s->SetIlosc(1);
+    s->SetCena(8.5);
+    for (auto [kolumna, tekst, nazwa] : {std::tuple{2, "1000000000000000", "Ilość"},
+                                         std::tuple{3, "10000000000", "Cena br."}}) {
+      SCOPED_TRACE(tekst);
+      Wpisz(o, 0, kolumna, tekst);
+      const auto bledy = TakeExceptions();
+      ASSERT_EQ(bledy.size(), 1u);
+      EXPECT_EQ(bledy[0].code, "WD2416");
+      EXPECT_NE(bledy[0].description.find(std::string("„") + nazwa + "”"), std::string::npos)
+          << bledy[0].description;
+    }
+    EXPECT_DOUBLE_EQ(s->GetIlosc(), 1);
+    EXPECT_DOUBLE_EQ(s->GetCena(), 8.5);
+    Wpisz(o, 0, 2, "9999999999,999");
+    Wpisz(o, 0, 3, "9999999999,99");
+    EXPECT_TRUE(TakeExceptions().empty());
+    EXPECT_DOUBLE_EQ(s->GetIlosc(), 9999999999.999);
+    EXPECT_TRUE(std::isfinite(lista->SumaCen()));
   });
 }
 

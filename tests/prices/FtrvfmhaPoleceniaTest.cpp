@@ -24,6 +24,7 @@
 #include "qx7print/Mprproj.h"
 #include "qx7tools/Velcont.h"
 #include "tests/prices/HarmTestSupport.h"
+#include "tests/support/KodBledu.h"
 #include "tests/support/BezSrodowiska.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/NaNastepnymOknie.h"
@@ -293,6 +294,29 @@ TEST_F(PoleceniaHarmonogramu, OnAnEmptyPairEdiImportsAndAfterGoodsArriveItExport
   NaSiatke(f.get());
   ASSERT_TRUE(Polecenie(f.get(), "Wszystko"));
   CheckWindow(f.get(), "FormularzHarmWpisu_Polecenia");
+}
+
+// A price below zero from an EDI file is refused before the goods joins the
+// entry, naming the price; nothing of the line stays.
+TEST_F(PoleceniaHarmonogramu, ANegativePriceFromAnEdiLineIsRefused) {
+  auto w = Element(-1, 1);
+  auto f = Formularz(w.get());
+  TTRVPozycjaEDI linia;
+  linia.CenaPodana = true;
+  linia.Cena = 2.5;
+  linia.CenaSpPodana = true;
+  linia.CenaSp = -5;
+  AnsiString opis;
+  EXPECT_EQ(trvtest::KodBledu([&] { f->DodajTowarZEDI(120, linia); }, &opis), 2058);
+  EXPECT_EQ(opis, "Cena sprzedaży towaru [120]: -5,0000 (dopuszczalne wartości od 0,0000 do 99 999 999 999,9999).");
+  EXPECT_FALSE(f->GetWpisSprzedazy()->CzyTowarWpisany(120));
+  EXPECT_FALSE(f->GetWpisZakupu()->CzyTowarWpisany(120));
+  // The entry itself refuses it too.
+  f->GetWpisSprzedazy()->DodajTowar(120, -1);
+  EXPECT_EQ(trvtest::KodBledu([&] { f->GetWpisSprzedazy()->UstawCene(120, 1, -5); }), 2058);
+  Extended cena = -1;
+  ASSERT_TRUE(f->GetWpisSprzedazy()->PodajCene(120, 1, cena));
+  EXPECT_GE(cena, 0);
 }
 
 TEST_F(PoleceniaHarmonogramu, TheGoodsButtonsFollowTheGridTheMarksAndTheScope) {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QProcess>
 
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace {
@@ -129,6 +131,43 @@ TEST_F(KanalCzytnika, TheBridgeDeliversEachLineToTheWindowActiveAtItsArrival) {
   EXPECT_EQ(kod, "0042");
   EXPECT_FALSE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, piecSekund, true));
   EXPECT_EQ(kod, "");
+}
+
+// A code longer than any scanner gives cuts its peer off: nothing of it
+// reaches a window, and a line that never ends is not gathered.
+TEST_F(KanalCzytnika, AnOverlongCodeCutsItsPeerOff) {
+  AnsiString kod;
+  const TDateTime piecSekund = EncodeTime(0, 0, 5, 0);
+  baza->PodajKodDlaOknaWTimerze(&okno1, kod, piecSekund, true);
+  ASSERT_NE(baza->GetKanalCzytnika(), nullptr);
+  const QString nazwa = QString::fromStdString(baza->GetKanalCzytnika()->PelnaNazwa());
+  for (bool zKoncemLinii : {true, false}) {
+    SCOPED_TRACE(zKoncemLinii);
+    QLocalSocket most;
+    most.connectToServer(nazwa);
+    ASSERT_TRUE(most.waitForConnected(3000));
+    std::string dlugi(20 * 1024 * 1024, '7');
+    if (zKoncemLinii) dlugi += "\n";
+    most.write(dlugi.data(), static_cast<qint64>(dlugi.size()));
+    // The gate: the channel closes the connection.
+    QElapsedTimer t;
+    t.start();
+    while (most.state() != QLocalSocket::UnconnectedState && t.elapsed() < 10000) {
+      most.waitForBytesWritten(5);
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_EQ(most.state(), QLocalSocket::UnconnectedState);
+    EXPECT_FALSE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, piecSekund, true));
+  }
+  // The next peer's code comes whole.
+  EXPECT_EQ(Most("5901234123457\n"), 0);
+  QElapsedTimer t;
+  t.start();
+  bool jest = false;
+  while (!(jest = baza->PodajKodDlaOknaWTimerze(&okno1, kod, piecSekund, true)) && t.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(jest);
+  EXPECT_EQ(kod, "5901234123457");
 }
 
 TEST_F(KanalCzytnika, ACodeOlderThanTheSpanIsDropped) {

@@ -7,6 +7,9 @@
 //              maksimum, tag, lista: [...]}]}
 //   odpowiedzi {"Funkcja": [{w, o, k, milcz}, ...]}  answers in turn, the
 //              last one repeated; "milcz": true stops answering for good
+//   bezKonca N     Parametr answers kind N for every number and
+//                  TekstListyParametru an item for every number: a driver
+//                  whose lists never end
 //   funkcje [...]  the entry points it offers (else derived from the above)
 //   katalogEdi     the EDI role: before the scripted answer (1 when none)
 //                  EdiEksportujDokument copies the internal file to the
@@ -37,7 +40,7 @@ QJsonArray Funkcje() {
   QJsonArray f;
   if (skrypt.contains("wlasciwosci")) f << "Wlasciwosci";
   if (skrypt.contains("wlasciwosciUrzadzenia")) f << "WlasciwosciUrzadzenia";
-  if (skrypt.contains("parametry")) f << "Parametr" << "TekstListyParametru";
+  if (skrypt.contains("parametry") || skrypt.contains("bezKonca")) f << "Parametr" << "TekstListyParametru";
   for (const QString& k : skrypt.value("odpowiedzi").toObject().keys()) f << k;
   if (skrypt.contains("katalogEdi"))
     for (const char* k : {"EdiEksportujDokument", "EdiUtworzListeWyboruImportu", "EdiImportujDokument"})
@@ -60,6 +63,11 @@ QJsonObject Odpowiedz(const QString& f, const QJsonArray& a) {
   if (f == "WlasciwosciUrzadzenia") {
     o.insert("tekst", skrypt.value("wlasciwosciUrzadzenia").toObject().value(QString::number(a[2].toInt())));
     return {{"w", 0}, {"o", o}};
+  }
+  if (skrypt.contains("bezKonca") && (f == "Parametr" || f == "TekstListyParametru")) {
+    const QString nr = QString::number(a[1].toInt());
+    if (f == "TekstListyParametru") return {{"w", 1}, {"o", QJsonObject{{"tekst", "Pozycja " + nr}}}};
+    return {{"w", skrypt.value("bezKonca").toInt()}, {"o", QJsonObject{{"nazwa", "P" + nr}, {"tytul", "P" + nr}}}};
   }
   if (f == "Parametr") {
     const QJsonArray p = skrypt.value("parametry").toObject().value(QString::number(a[0].toInt())).toArray();
