@@ -740,7 +740,7 @@ TEST_F(WykazTest, MarkingManyRowsGrowsWithTheRows) {
                           "Ilosc integer); with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
                           std::to_string(wierszy) + ") insert into " + tabela + " select i, 'Towar ' || ((i * 7919) % " +
                           std::to_string(wierszy) + "), 1 from n;");
-    Rozmiar r{wierszy, MakeDataModule<TDmWykLista>(nullptr, wykazy.get()), nullptr};
+    Rozmiar r{wierszy, MakeDataModule<TDmWykLista>(nullptr, wykazy.get()), nullptr, {}, {}, {}};
     r.lista->Tabela = tabela;
     r.okno.reset(static_cast<TFmWykTest*>(r.lista->UtworzWykaz(5)));
     r.okno->Inicjuj(true);
