@@ -116,6 +116,12 @@ const Case kCases[] = {
     {"like with a function and escape", "select case when upper(a) like '1!%' escape '!' then 1 end from t",
      "select case when upper(a) like '1!%' escape '!' then 1 end from t",
      "select case when trv_like(upper(a), '1!%', '!') then 1 end from t"},
+    {"a name against the empty text ignores its trailing blanks on the server",
+     "where T.CKU <> '' and '' = Kod and Skrot > N'' and rtrim(Kod) = ''",
+     "where T.CKU <> '' and '' = Kod and Skrot > '' and rtrim(Kod) = ''",
+     "where rtrim(T.CKU) <> '' and '' = rtrim(Kod) and rtrim(Skrot) > '' and rtrim(Kod) = ''"},
+    {"a set list's empty text is a value", "update t set Kod = '' where Kod = ''", "update t set Kod = '' where Kod = ''",
+     "update t set Kod = '' where rtrim(Kod) = ''"},
     {"like in parentheses before a limit", "select top 1 a from t where (b like 'x' or c = 1)",
      "select a from t where (b like 'x' or c = 1) limit 1", "select a from t where (trv_like(b, 'x') or c = 1) limit 1"},
 };

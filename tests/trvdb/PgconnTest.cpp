@@ -69,6 +69,11 @@ const Wynik kWyniki[] = {
     {"date arithmetic", "select {d '2024-01-31'} + 30", "45352"},
     {"isnull", "select isnull(null, 5)", "5"},
     {"text plus", "select Nazwa + ' (' + cast(MagId as varchar(5)) + ')' from Magazyn where MagId = 3", "Zakopane (3)"},
+    {"text plus a text column", "select Nazwa + Nazwa from Magazyn where MagId = 3", "ZakopaneZakopane"},
+    {"text plus a text function", "select upper(Nazwa) + lower(Nazwa) from Magazyn where MagId = 3",
+     "ZAKOPANEzakopane"},
+    {"text column with a table plus text", "select M.Nazwa + M.Nazwa from Magazyn M where M.MagId = 5",
+     "CieszynCieszyn"},
     {"newid", "select length(newid())", "36"},
     {"cast to a whole number truncates", "select cast(2.7 as int)", "2"},
     {"round to four places", "select round(2.34567, 4)", "2.3456999999999999"},
@@ -90,6 +95,11 @@ const Wynik kOdmowy[] = {
     {"a condition without a comparison", "select count(*) from Magazyn where 1", nullptr},
     {"a column as a condition", "select count(*) from Magazyn where MagId = 1 or MagId", nullptr},
     {"division by zero", "select 1 / 0", nullptr},
+    {"a text column plus a number", "select Nazwa + 1 from Magazyn where MagId = 3", nullptr},
+    {"a number plus a text column", "select MagId + Nazwa from Magazyn where MagId = 3", nullptr},
+    {"a text column compared with a number", "select count(*) from Magazyn where Nazwa = 3", nullptr},
+    {"a number compared with a text column", "select count(*) from Magazyn M where 0 < M.Nazwa", nullptr},
+    {"a text function compared with a number column", "select count(*) from Magazyn where upper(Nazwa) > MagId", nullptr},
     {"division by a zero column", "select sum(MagId / (MagId - 3)) from Magazyn", nullptr},
 };
 
