@@ -534,6 +534,17 @@ private:
           return;
         }
       }
+      if (!pg_ && (IsWord(d, "varchar") || IsWord(d, "nvarchar")) && IsKind(Next(d), K::Open)) {
+        // The dialect cuts a text to the width it is cast to; SQLite keeps it
+        // whole.
+        const size_t o = Next(d), n = Next(o);
+        if (!IsKind(n, K::Number) || match_[o] != Next(n) || Next(match_[o]) != close) return;
+        p_[cast].before += "substr(";
+        Replace(d, "text");
+        for (size_t m = d + 1; m <= match_[o]; ++m) p_[m].drop = true;
+        p_[close].after.insert(0, ", 1, " + std::string(p_[n].text) + ")");
+        return;
+      }
       if (!IsWord(d, "date") || Next(d) != close) return;
       Replace(cast, "trv_date");
       size_t from = Prev(k) + 1;

@@ -74,6 +74,7 @@ const Wynik kWyniki[] = {
      "ZAKOPANEzakopane"},
     {"text column with a table plus text", "select M.Nazwa + M.Nazwa from Magazyn M where M.MagId = 5",
      "CieszynCieszyn"},
+    {"a cast to a shorter text cuts it", "select cast(Nazwa as varchar(3)) + '|' from Magazyn where MagId = 3", "Zak|"},
     {"newid", "select length(newid())", "36"},
     {"cast to a whole number truncates", "select cast(2.7 as int)", "2"},
     {"round to four places", "select round(2.34567, 4)", "2.3456999999999999"},
