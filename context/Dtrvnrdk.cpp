@@ -386,18 +386,7 @@ AnsiString TDmTRVNumeryDokumentow::RozwinFormat(const AnsiString& format, bool& 
 bool TDmTRVNumeryDokumentow::CzyNumeracjaMagazynowa() {
   if (sprawdzonoNumeracjeMagazynowa_) return numeracjaMagazynowa_;
   sprawdzonoNumeracjeMagazynowa_ = true;
-  TTRVBazaDanych* baza = Wykazy->Baza;
-  baza->ZablokujLog();
-  try {
-    TKMQuery q;
-    baza->PowiazQuery(&q);
-    q.GetSQL()->SetText("select min(TypNumeru) from NumMag");
-    q.Open();
-    numeracjaMagazynowa_ = true;
-  } catch (const std::exception&) {
-    numeracjaMagazynowa_ = false;
-  }
-  baza->OdblokujLog();
+  numeracjaMagazynowa_ = Wykazy->Baza->CzyJestTabela("NumMag");
   return numeracjaMagazynowa_;
 }
 

@@ -202,18 +202,7 @@ void PodzielNazwe(const AnsiString& nazwa, AnsiString& linia1, AnsiString& linia
 
 namespace {
 
-bool CzyJestKolumnaKraju(TTRVBazaDanych* baza) {
-  // A missing column is an expected answer here, not a fault to log.
-  baza->ZablokujLog();
-  bool jest = true;
-  try {
-    auto q = OtworzZapytaniePrzewijane(baza, "select KrajId from Sklep where 1 = 0");
-  } catch (const std::exception&) {
-    jest = false;
-  }
-  baza->OdblokujLog();
-  return jest;
-}
+bool CzyJestKolumnaKraju(TTRVBazaDanych* baza) { return baza->CzyJestKolumna("Sklep", "KrajId"); }
 
 }  // namespace
 

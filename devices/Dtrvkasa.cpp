@@ -346,7 +346,7 @@ void TDmTRVKasa::Inicjuj(bool nowy, int id) {
   }
   auto q = std::make_unique<TKMQuery>(nullptr);
   Wykazy->Baza->PowiazQuery(q.get());
-  q->GetSQL()->SetText("select distinct AsId from Przydzial where KasaId = " + IntToStr(id));
+  q->GetSQL()->SetText("select distinct AsId from Przydzial where KasaId = " + IntToStr(id) + " order by AsId");
   q->Open();
   for (; !q->GetEof(); q->Next()) {
     const int asId = q->FieldByName("AsId")->GetAsInteger();

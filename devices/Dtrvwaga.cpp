@@ -8,7 +8,7 @@
 #include "qx7data/Mfield.h"
 #include "qx7tools/Mcleanup.h"
 #include "qx7tools/Velcont.h"
-#include "trvdb/Trvbuft.h"
+#include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 
 #include <memory>
@@ -81,15 +81,15 @@ TDmTRVWyswietlaczKasowy::~TDmTRVWyswietlaczKasowy() {
 bool CzyTowarWazony(TDmTRVWDWykazy* wykazy, int towId) {
   const AnsiString jednostki = Trim(wykazy->GetParam(33, true)->GetValue());
   if (jednostki.empty()) return true;
+  // The unit as stored now, not as a buffer last read it.
   int jmId = -1;
-  TTRVBuforTowarow* bufor = wykazy->BuforTowarow;
-  if (bufor) {
-    TTRVBlokadaTowaru blokada(bufor, towId, true);
-    if (blokada.Jest()) {
-      TMField* f = bufor->FindField("JMId");
-      jmId = f && !f->GetIsNull() ? f->GetAsInteger() : -1;
-    }
-  }
+  if (wykazy->Baza)
+    wykazy->Baza->Zapytaj("select JMId from Towar where TowId = :TowId", {{"TowId", TMValue::OfInteger(towId)}},
+                          [&](TMStatement& st) {
+                            TMValue v;
+                            st.Column(0, v);
+                            if (v.kind == TMValue::Integer) jmId = static_cast<int>(v.i);
+                          });
   if (jmId < 0) return true;
   TVelSetOfIntegers idy;
   ParsujListeIdow(&idy, jednostki);

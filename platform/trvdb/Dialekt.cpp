@@ -26,9 +26,10 @@ struct Piece {
 
 class Translator {
 public:
-  Translator(std::string_view sql, bool withParams, std::vector<std::string>* params, TRVDialekt cel, bool pozycyjne)
+  Translator(std::string_view sql, bool withParams, std::vector<std::string>* params, TRVDialekt cel, bool pozycyjne,
+             const TRVRodzajeKolumn* rodzaje)
       : sql_(sql), withParams_(withParams), params_(params ? params : &ownParams_), pg_(cel == TRVDialekt::PostgreSQL),
-        pozycyjne_(pozycyjne) {}
+        pozycyjne_(pozycyjne), rodzaje_(rodzaje) {}
 
   std::string Run() {
     std::vector<TMSqlToken> tokens;
@@ -42,6 +43,8 @@ public:
     if (pg_)
       for (size_t i = 0; i < p_.size(); ++i)
         if (IsWord(i, "order") && IsWord(Next(i), "by")) NullsOrder(Next(i));
+    for (size_t i = 0; i < p_.size(); ++i)
+      if (p_[i].kind == K::Operator && Porownanie(i)) Porownaj(i);
     for (size_t i = 0; i < p_.size(); ++i) Visit(i);
     Concatenation();
     if (!pg_)
@@ -531,6 +534,17 @@ private:
           return;
         }
       }
+      if (!pg_ && (IsWord(d, "varchar") || IsWord(d, "nvarchar")) && IsKind(Next(d), K::Open)) {
+        // The dialect cuts a text to the width it is cast to; SQLite keeps it
+        // whole.
+        const size_t o = Next(d), n = Next(o);
+        if (!IsKind(n, K::Number) || match_[o] != Next(n) || Next(match_[o]) != close) return;
+        p_[cast].before += "substr(";
+        Replace(d, "text");
+        for (size_t m = d + 1; m <= match_[o]; ++m) p_[m].drop = true;
+        p_[close].after.insert(0, ", 1, " + std::string(p_[n].text) + ")");
+        return;
+      }
       if (!IsWord(d, "date") || Next(d) != close) return;
       Replace(cast, "trv_date");
       size_t from = Prev(k) + 1;
@@ -624,6 +638,139 @@ private:
     return false;
   }
 
+  // The operand left of an operator: a name (with its table), a literal, a
+  // parameter, or a call or group in parentheses; npos for another shape.
+  size_t PoczatekLewego(size_t op) const {
+    size_t k = Prev(op);
+    if (k == npos) return npos;
+    if (p_[k].kind == K::Close) {
+      const size_t m = match_[k];
+      const size_t f = Prev(m);
+      return IsKind(f, K::Word) && !Boundary(f) ? f : m;
+    }
+    if (p_[k].kind == K::Number) {
+      const size_t q = Prev(k);
+      return q == k - 1 && p_[q].kind == K::Other && p_[q].text == "?" ? q : k;
+    }
+    if (p_[k].kind == K::Word || p_[k].kind == K::QuotedName) {
+      const size_t d = Prev(k);
+      if (d != npos && p_[d].text == "." && IsKind(Prev(d), K::Word)) return Prev(d);
+    }
+    return k;
+  }
+  // The kind of the operand from first (to the operator): 'T' text, 'N'
+  // number, 0 not known.
+  char RodzajOd(size_t first, bool wPrawo) const {
+    if (first == npos) return 0;
+    const Piece& x = p_[first];
+    switch (x.kind) {
+      case K::String: return 'T';
+      case K::Number: return 'N';
+      case K::Other: return x.text == "?" && pozycyjne_ && first + 1 < p_.size() && p_[first + 1].kind == K::Number ? 'N' : 0;
+      case K::Word: case K::QuotedName: break;
+      default: return 0;
+    }
+    size_t k = first;
+    if (IsKind(Next(k), K::Open)) return x.kind == K::Word ? RodzajFunkcji(k) : 0;
+    if (wPrawo && Next(k) != npos && p_[Next(k)].text == "." && IsKind(Next(Next(k)), K::Word)) k = Next(Next(k));
+    else if (!wPrawo && Next(k) != npos && p_[Next(k)].text == ".") k = Next(Next(k));
+    if (k == npos || p_[k].kind != K::Word || !rodzaje_ || Boundary(k) || IsKind(Next(k), K::Open)) return 0;
+    return rodzaje_->Rodzaj(p_[k].text);
+  }
+  char RodzajFunkcji(size_t f) const {
+    static const char* const tekstowe[] = {"upper", "lower", "ltrim",  "rtrim", "substring", "left",
+                                           "right", "replace", "trim", "char",  "nchar",     "space"};
+    static const char* const liczbowe[] = {"len",  "count", "round", "abs",      "charindex", "datediff",
+                                           "year", "month", "day",   "datalength", "floor",   "ceiling"};
+    for (const char* w : tekstowe)
+      if (IsWord(f, w)) return 'T';
+    for (const char* w : liczbowe)
+      if (IsWord(f, w)) return 'N';
+    if (!IsWord(f, "cast") && !IsWord(f, "convert")) return 0;
+    const size_t open = Next(f), close = match_[open];
+    size_t typ = npos;
+    if (IsWord(f, "convert")) {
+      typ = Next(open);
+    } else {
+      for (size_t k = Next(open); k != npos && k < close; k = Next(k)) {
+        if (p_[k].kind == K::Open) k = match_[k];
+        else if (IsWord(k, "as")) typ = Next(k);
+      }
+    }
+    static const char* const typyTekstu[] = {"varchar", "nvarchar", "char", "nchar", "text", "ntext"};
+    static const char* const typyLiczby[] = {"int",  "integer", "bigint", "smallint", "tinyint", "numeric",
+                                             "decimal", "real", "float", "money"};
+    for (const char* w : typyTekstu)
+      if (IsWord(typ, w)) return 'T';
+    for (const char* w : typyLiczby)
+      if (IsWord(typ, w)) return 'N';
+    return 0;
+  }
+  char RodzajLewego(size_t op) const { return RodzajOd(PoczatekLewego(op), false); }
+  char RodzajPrawego(size_t op) const {
+    size_t k = Next(op);
+    if (IsKind(k, K::Open)) return 0;
+    return RodzajOd(k, true);
+  }
+  std::string TekstWokol(size_t op) const {
+    size_t od = PoczatekLewego(op), k = Next(op);
+    if (od == npos) od = op;
+    for (size_t n = 0; k != npos && n < 3 && Next(k) != npos && !Boundary(Next(k)) && p_[Next(k)].kind != K::Close; ++n)
+      k = Next(k);
+    std::string t;
+    for (size_t m = od; m <= (k == npos ? op : k); ++m) t += p_[m].text;
+    return Trim(t);
+  }
+
+  bool Porownanie(size_t i) const {
+    const std::string_view t = p_[i].text;
+    return t == "=" || t == "<" || t == ">" || t == "<>" || t == "<=" || t == ">=" || t == "!=";
+  }
+  // An "=" of a set list gives a value, it compares nothing.
+  bool Przypisanie(size_t op) const {
+    for (size_t k = PoczatekLewego(op); k != npos; k = Prev(k)) {
+      if (p_[k].kind == K::Close) {
+        k = match_[k];
+        continue;
+      }
+      if (IsWord(k, "set")) return true;
+      if (p_[k].kind == K::Open || p_[k].kind == K::Semicolon || IsWord(k, "where") || IsWord(k, "select") ||
+          IsWord(k, "on") || IsWord(k, "when") || IsWord(k, "and") || IsWord(k, "or") || IsWord(k, "having"))
+        return false;
+    }
+    return false;
+  }
+  // A text column compared with a number: the dialect converts the text to
+  // a number, SQLite compares texts, the server refuses; refused here. On
+  // the server a name compared with the empty text ignores its trailing
+  // blanks, as the dialect does.
+  void Porownaj(size_t op) {
+    if (p_[op].text == "=" && Przypisanie(op)) return;
+    const char a = RodzajLewego(op), b = RodzajPrawego(op);
+    if ((a == 'T' && b == 'N') || (a == 'N' && b == 'T'))
+      Fail("tekst porównany z liczbą: " + TekstWokol(op));
+    if (!pg_ || p_[op].text == "<" || p_[op].text == "<=") return;
+    auto pusty = [this](size_t k) {
+      return k != npos && p_[k].kind == K::String && (p_[k].text == "''" || p_[k].text == "N''" || p_[k].text == "n''");
+    };
+    auto nazwa = [this](size_t first, size_t last) {
+      if (first == npos || last == npos || p_[last].kind != K::Word || Boundary(last)) return false;
+      return first == last || (Next(first) != npos && p_[Next(first)].text == "." && Next(Next(first)) == last);
+    };
+    const size_t l = PoczatekLewego(op), r = Next(op);
+    if (pusty(r) && nazwa(l, Prev(op))) {
+      p_[l].before += "rtrim(";
+      p_[Prev(op)].after.insert(0, ")");
+    } else if (pusty(Prev(op)) && r != npos) {
+      size_t last = r;
+      if (Next(r) != npos && p_[Next(r)].text == "." && IsKind(Next(Next(r)), K::Word)) last = Next(Next(r));
+      if (nazwa(r, last) && !IsKind(Next(last), K::Open) && (Next(last) == npos || p_[Next(last)].text != ".")) {
+        p_[r].before += "rtrim(";
+        p_[last].after.insert(0, ")");
+      }
+    }
+  }
+
   // "+" next to a text literal, and every "+" after it in the same
   // expression, joins texts.
   void Concatenation() {
@@ -638,8 +785,9 @@ private:
       } else if (Boundary(i)) {
         chain.back() = false;
       } else if (x.kind == K::Operator && x.text == "+") {
-        size_t a = Prev(i), b = Next(i);
-        if (chain.back() || IsKind(a, K::String) || IsKind(b, K::String)) {
+        const char a = RodzajLewego(i), b = RodzajPrawego(i);
+        if (chain.back() || a == 'T' || b == 'T') {
+          if (a == 'N' || b == 'N') Fail("tekst i liczba w dodawaniu: " + TekstWokol(i));
           Replace(i, "||");
           chain.back() = true;
         }
@@ -654,6 +802,7 @@ private:
   std::vector<std::string>* params_;
   bool pg_;
   bool pozycyjne_;
+  const TRVRodzajeKolumn* rodzaje_;
   std::vector<Piece> p_;
   std::vector<size_t> match_;
   std::set<size_t> miedzy_;
@@ -662,8 +811,19 @@ private:
 }  // namespace
 
 std::string TRVTlumaczSQL(std::string_view sql, bool withParams, std::vector<std::string>* params, TRVDialekt cel,
-                          bool pozycyjne) {
-  return Translator(sql, withParams, params, cel, pozycyjne).Run();
+                          bool pozycyjne, const TRVRodzajeKolumn* rodzaje) {
+  return Translator(sql, withParams, params, cel, pozycyjne, rodzaje).Run();
+}
+
+void TRVRodzajeKolumn::Dodaj(std::string_view kolumna, bool tekst) {
+  const char r = tekst ? 'T' : 'N';
+  auto [it, nowa] = rodzaje_.emplace(LowerCase(std::string(kolumna)), r);
+  if (!nowa && it->second != r) it->second = '?';
+}
+
+char TRVRodzajeKolumn::Rodzaj(std::string_view kolumna) const {
+  auto it = rodzaje_.find(LowerCase(std::string(kolumna)));
+  return it == rodzaje_.end() || it->second == '?' ? 0 : it->second;
 }
 
 std::string TRVPierwszaLinia(std::string_view sql) {

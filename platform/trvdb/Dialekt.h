@@ -8,6 +8,7 @@
 // datediff() are functions of the connection.
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The engine a statement is translated for.
@@ -22,6 +23,20 @@ enum class TRVDialekt {
   PostgreSQL
 };
 
+// What the translation knows of the database's columns, by name: a name
+// that is a text in every table that has it, or a number in every one. A
+// name of both kinds is neither.
+class TRVRodzajeKolumn {
+public:
+  void Dodaj(std::string_view kolumna, bool tekst);
+  // 'T' text, 'N' number, 0 not known.
+  char Rodzaj(std::string_view kolumna) const;
+  bool Puste() const { return rodzaje_.empty(); }
+
+private:
+  std::unordered_map<std::string, char> rodzaje_;
+};
+
 // withParams: ":Name" parameters are bound values and their names go to
 // params; without, a ":Name" left in the text raises ETRVBladBazy
 // (NiezastapionyParametr). Raises ETRVBladBazy (BladSkladniSQL) for text the
@@ -29,8 +44,13 @@ enum class TRVDialekt {
 // "top" in a compound select). The engines' own parameters ("?", "?1",
 // ":1", "$x", "@x", "#x") outside literals raise NiezastapionyParametr;
 // pozycyjne allows "?n" (the connection's own, for literals it took out).
+// With rodzaje, "+" of a text column joins texts as the dialect does, and a
+// text column met by a number (in "+" or a comparison), which the dialect
+// converts and SQLite and the server answer each their own way, is refused
+// (BladSkladniSQL).
 std::string TRVTlumaczSQL(std::string_view sql, bool withParams = false, std::vector<std::string>* params = nullptr,
-                          TRVDialekt cel = TRVDialekt::SQLite, bool pozycyjne = false);
+                          TRVDialekt cel = TRVDialekt::SQLite, bool pozycyjne = false,
+                          const TRVRodzajeKolumn* rodzaje = nullptr);
 
 // The day number that the translation writes for the ODBC date literal
 // {rodzaj 'tekst'} (rodzaj d, ts or t; tekst with its quotes); false for one

@@ -465,6 +465,14 @@ void TTRVPolaczeniePostgreSQL::WczytajSlownik() {
   if (PQresultStatus(r) == PGRES_TUPLES_OK)
     for (int i = 0; i < PQntuples(r); ++i) names_.emplace(Lower(PQgetvalue(r, i, 0)), PQgetvalue(r, i, 0));
   PQclear(r);
+  rodzaje_ = {};
+  r = PQexec(conn_,
+             "select column_name, data_type in ('text', 'character varying', 'character') from information_schema.columns"
+             " where table_schema = current_schema() and table_name not like 'trv\\_%' and data_type in ('text',"
+             " 'character varying', 'character', 'integer', 'bigint', 'smallint', 'double precision', 'numeric', 'real')");
+  if (PQresultStatus(r) == PGRES_TUPLES_OK)
+    for (int i = 0; i < PQntuples(r); ++i) rodzaje_.Dodaj(PQgetvalue(r, i, 0), *PQgetvalue(r, i, 1) == 't');
+  PQclear(r);
 }
 
 std::string TTRVPolaczeniePostgreSQL::Spelling(const std::string& lower, const std::string& sql) const {
@@ -572,7 +580,7 @@ int64_t TTRVPolaczeniePostgreSQL::LastInsertId() const {
 std::string TTRVPolaczeniePostgreSQL::Translate(const std::string& sql, bool withParams,
                                                 std::vector<std::string>* params) {
   try {
-    return TRVTlumaczSQL(sql, withParams, params, TRVDialekt::PostgreSQL);
+    return TRVTlumaczSQL(sql, withParams, params, TRVDialekt::PostgreSQL, false, &rodzaje_);
   } catch (const ETRVBladBazy& e) {
     Report(sql, e.VelMessage());
     throw;

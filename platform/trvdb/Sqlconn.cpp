@@ -803,6 +803,35 @@ void SprawdzZapis(const std::string& plik) {
 
 }  // namespace
 
+void TTRVPolaczenieSQLite::PrzeindeksujPL() {
+  auto wersja = [this] {
+    sqlite3_stmt* st = nullptr;
+    int w = 0;
+    if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+      w = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    return w;
+  };
+  if (wersja() >= PorzadekPL) return;
+  // The indexes of a file written in an earlier order of the collation are
+  // sorted again in this one, once: the mark is written in the same
+  // transaction, and a program that opened the file meanwhile did it.
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &err);
+  if (rc == SQLITE_OK && wersja() < PorzadekPL)
+    rc = sqlite3_exec(db_, ("REINDEX PL; PRAGMA user_version = " + std::to_string(PorzadekPL)).c_str(), nullptr, nullptr,
+                      &err);
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    std::string msg = err ? err : KomunikatSQLite(db_);
+    sqlite3_free(err);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw ETRVBladBazy(ETRVBladBazy::BladSQL, "REINDEX PL", msg);
+  }
+}
+
 TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
     : plik_(plik), cache_(std::make_shared<StatementCache>()), lifts_(std::make_unique<LiftCache>()) {
   std::error_code ec;
@@ -865,6 +894,19 @@ TTRVPolaczenieSQLite::TTRVPolaczenieSQLite(const std::string& plik, bool nowa)
       db_ = nullptr;
       throw ETRVBladBazy(ETRVBladBazy::NieBazaProgramu, plik);
     }
+    if (sqlite3_prepare_v2(db_,
+                           "select upper(p.type), p.name from sqlite_master m, pragma_table_info(m.name) p"
+                           " where m.type = 'table' and m.name not like 'sqlite%' and p.type <> ''",
+                           -1, &st, nullptr) == SQLITE_OK)
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        const std::string typ = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        rodzaje_.Dodaj(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)),
+                       typ.find("TEXT") != std::string::npos || typ.find("CHAR") != std::string::npos);
+      }
+    sqlite3_finalize(st);
+    PrzeindeksujPL();
+  } else {
+    sqlite3_exec(db_, ("PRAGMA user_version = " + std::to_string(PorzadekPL)).c_str(), nullptr, nullptr, nullptr);
   }
   // A read has opened the log (WAL mode keeps it open with the connection):
   // the one at its name now is the connection's.
@@ -1000,7 +1042,7 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
   if (!lifted.empty()) {
     try {
       native = TRVTlumaczSQL(std::string_view(key).substr(0, key.size() - 1), withParams, nullptr,
-                             TRVDialekt::SQLite, true);
+                             TRVDialekt::SQLite, true, &rodzaje_);
       translated = true;
     } catch (const ETRVBladBazy&) {
       // What the translation refuses is the statement's own fault: the
@@ -1011,7 +1053,7 @@ std::unique_ptr<TMStatement> TTRVPolaczenieSQLite::Prepare(const std::string& sq
   }
   if (!translated) {
     try {
-      native = TRVTlumaczSQL(sql, withParams);
+      native = TRVTlumaczSQL(sql, withParams, nullptr, TRVDialekt::SQLite, false, &rodzaje_);
     } catch (const ETRVBladBazy& e) {
       Report(sql, e.VelMessage());
       throw;
@@ -1057,7 +1099,7 @@ void TTRVPolaczenieSQLite::ExecuteScript(const std::string& sql) {
   }
   std::string native;
   try {
-    native = TRVTlumaczSQL(sql, false);
+    native = TRVTlumaczSQL(sql, false, nullptr, TRVDialekt::SQLite, false, &rodzaje_);
   } catch (const ETRVBladBazy& e) {
     Report(sql, e.VelMessage());
     throw;

@@ -72,6 +72,11 @@ public:
   static constexpr std::size_t LiftCacheSize = 256;
   struct LiftCache;
 
+  // The order of the collation PL the file's indexes are sorted in, kept
+  // as the file's user_version: 1, the punctuation in the server's order
+  // (files of before, 0, had it by code).
+  static constexpr int PorzadekPL = 1;
+
 private:
   friend class TTRVZapytanieSQLite;
   // Prepare; onlyOne: null for a text of several statements instead of the
@@ -80,6 +85,9 @@ private:
   void Report(const std::string& sql, const std::string& blad);
   void NoteInsert();
   void RegisterFunctions();
+  // A file whose indexes an earlier order of the collation sorted is
+  // reindexed once, and marked so.
+  void PrzeindeksujPL();
   [[noreturn]] void Raise(const std::string& sql, const std::string& message);
   // The database file and the log are the files the connection has open.
   bool PlikiNaMiejscu();

@@ -200,6 +200,28 @@ void TTRVBazaDanych::Odlacz() {
   magazyny_.clear();
 }
 
+bool TTRVBazaDanych::CzyJestTabela(const std::string& nazwa) {
+  const bool serwer = dynamic_cast<TTRVPolaczeniePostgreSQL*>(polaczenie_.get()) != nullptr;
+  bool jest = false;
+  Wiersze(GetPolaczenie(),
+          serwer ? "select 1 from information_schema.tables where table_schema = current_schema()"
+                   " and table_name = lower(:Nazwa)"
+                 : "select 1 from sqlite_master where type = 'table' and lower(name) = lower(:Nazwa)",
+          {Tekst(nazwa)}, [&](TMStatement&) { jest = true; });
+  return jest;
+}
+
+bool TTRVBazaDanych::CzyJestKolumna(const std::string& tabela, const std::string& kolumna) {
+  const bool serwer = dynamic_cast<TTRVPolaczeniePostgreSQL*>(polaczenie_.get()) != nullptr;
+  bool jest = false;
+  Wiersze(GetPolaczenie(),
+          serwer ? "select 1 from information_schema.columns where table_schema = current_schema()"
+                   " and table_name = lower(:Tabela) and column_name = lower(:Kolumna)"
+                 : "select 1 from pragma_table_info(:Tabela) where lower(name) = lower(:Kolumna)",
+          {Tekst(tabela), Tekst(kolumna)}, [&](TMStatement&) { jest = true; });
+  return jest;
+}
+
 TMConnection* TTRVBazaDanych::GetPolaczenie() const {
   if (!polaczenie_) throw ETRVBladBazy(ETRVBladBazy::BrakPolaczenia);
   return polaczenie_.get();
@@ -478,18 +500,21 @@ void TTRVBazaDanych::RejestrujZmianeSzybko(int kod, const AnsiString& tekst, TTR
 }
 
 bool TTRVBazaDanych::SprawdzCzySaTabeleNowejCentrali(bool zglaszaj) {
-  TMConnection* c = GetPolaczenie();
-  // A missing column is an expected answer here, not a fault to log.
+  // Asked of the catalogue: a failing probe would end the caller's
+  // transaction on the server.
+  if (CzyJestKolumna("Sklep", "MagId") && CzyJestKolumna("Sklep", "Rola")) return true;
+  if (!zglaszaj) return false;
+  // The statement's own error tells what is missing; an expected answer,
+  // not a fault to log.
   ZablokujLog();
   try {
-    Wiersze(c, "select MagId, Rola from Sklep where 1 = 0", {}, nullptr);
+    Wiersze(GetPolaczenie(), "select MagId, Rola from Sklep where 1 = 0", {}, nullptr);
   } catch (const std::exception&) {
     OdblokujLog();
-    if (zglaszaj) throw;
-    return false;
+    throw;
   }
   OdblokujLog();
-  return true;
+  return false;
 }
 
 bool TTRVBazaDanych::CzyUpgradeWykryty(int nr) {

@@ -153,6 +153,10 @@ public:
   // pierwsza: set when the goods item had no lot yet.
   int GenerujPMIdWTransakcji(bool& pierwsza, int towId);
   TDateTime PobierzCzasSerwera();
+  // Whether the database has the table (asked of the catalogue, so no
+  // failing statement ends the caller's transaction on the server).
+  bool CzyJestTabela(const std::string& nazwa);
+  bool CzyJestKolumna(const std::string& tabela, const std::string& kolumna);
 
   // Sets the parameters stored under the name into the set (each found by
   // name or added); the set's other parameters keep what they had.

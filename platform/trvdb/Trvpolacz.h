@@ -4,6 +4,7 @@
 // transaction commands. An SQLite file (Sqlconn) or a PostgreSQL server
 // (Pgconn) implements it.
 #include "qx7data/Mconnect.h"
+#include "trvdb/Dialekt.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,10 @@ public:
   // Hears every statement run (blad empty) and every failure (with the
   // engine's message).
   std::function<void(const std::string& sql, const std::string& blad)> OnOperacja;
+
+protected:
+  // The kinds of the database's columns, read when it was opened.
+  TRVRodzajeKolumn rodzaje_;
 };
 
 // A connection setting names a PostgreSQL server in either form libpq takes

@@ -306,8 +306,8 @@ TEST_F(FormularzWaluty, StoredAndEmptiedDays) {
     PressKey(f, VK_F2);
   });
   EXPECT_TRUE(zapisano);
-  EXPECT_EQ(Jedno("select group_concat(cast(Data as integer) || ':' || ifnull(Kurs, '-') || ':' || "
-                  "ifnull(length(NrTabeli), 0), ' ') from (select * from KursWaluty order by Data)"),
+  EXPECT_EQ(Jedno("select group_concat(cast(Data as integer) || ':' || case when Kurs is null then '-' else '' || Kurs"
+                  " end || ':' || ifnull(length(NrTabeli), 0), ' ') from (select * from KursWaluty order by Data)"),
             "45000:-:0 45002:3.95:14 45004:3.9984:14 45012:4.08:60");
   EXPECT_EQ(Jedno("select Kurs || '/' || Spread from Waluta where WalId = 2"), "4.08/0.02");
   script.VerifyAllUsed();

@@ -529,8 +529,8 @@ TEST_F(KontrahentTest, ValuesPutBackAsTheyReadStayNull) {
       "select coalesce(Skrot, 'N') || coalesce(Ulica, 'N') || coalesce(Kod, 'N') || coalesce(Miasto, 'N') ||"
       " coalesce(Telefon, 'N') || coalesce(Fax, 'N') || coalesce(EMail, 'N') || coalesce(Bank, 'N') ||"
       " coalesce(Konto, 'N') || coalesce(NIP, 'N') || coalesce(NrAnalityki, 'N') || coalesce(KodKontr, 'N') ||"
-      " coalesce(TermPlatDost, 'N') || coalesce(CzasRealZam, 'N') || coalesce(TermPlatOdb, 'N') ||"
-      " coalesce(PoziomRabatu, 'N')"
+      " coalesce(cast(TermPlatDost as varchar(10)), 'N') || coalesce(cast(CzasRealZam as varchar(10)), 'N') ||"
+      " coalesce(cast(TermPlatOdb as varchar(10)), 'N') || coalesce(cast(PoziomRabatu as varchar(10)), 'N')"
       " from Kontrahent where KontrId = 9";
   k->Wczytaj(9);
   k->SetSkrot(k->GetSkrot());

@@ -129,7 +129,8 @@ TEST_F(KontrahentTowaryTest, SupplierBlocksOfAShop) {
   DodajBlokadyDostawcyWSklepie(50, wykazy.get(), 9, Zbior({1}));
   // Already restricted to this supplier: nothing more.
   DodajBlokadyDostawcyWSklepie(50, wykazy.get(), 9, Zbior({1}));
-  EXPECT_EQ(Wiersze("select TowId, BlokDostawcow, BlokCenyZak, Zmiana is not null, ZmianaIstotna is not null"
+  EXPECT_EQ(Wiersze("select TowId, BlokDostawcow, BlokCenyZak, case when Zmiana is null then 0 else 1 end,"
+                    " case when ZmianaIstotna is null then 0 else 1 end"
                     " from SklepFlagi where SklepId = 50 order by TowId"),
             "1|1|0|1|1; 2|1|0|1|1");
   EXPECT_EQ(Wiersze("select TowId, KontrId from SklepNarzDost order by TowId, KontrId"), "1|7; 1|9; 2|7");
@@ -225,7 +226,7 @@ TEST_F(KontrahentTowaryTest, ProducersOfGoods) {
   UstawProducentaTowarow(wykazy.get(), 8, Zbior({3, 4}));
   EXPECT_EQ(Wiersze("select TowId, Producent from Towar where Producent is not null order by TowId"), "3|8; 4|8");
   EXPECT_EQ(Stemple(), "T3; T4; K8");
-  EXPECT_EQ(Wiersze("select Zmiana is not null from SklepFlagi where TowId = 4"), "1");
+  EXPECT_EQ(Wiersze("select case when Zmiana is null then 0 else 1 end from SklepFlagi where TowId = 4"), "1");
   EXPECT_EQ(Zmiany(), "8|305|+P");
   PobierzTowaryProducenta(wykazy.get(), 8, towary, &producent);
   EXPECT_TRUE(producent);

@@ -233,6 +233,13 @@ TEST_F(Waga, WeighedGoodsByTheirUnit) {
     wykazy->GetParam(33, true)->SetValue(p.jednostki);
     for (int t = 1; t <= 6; ++t) EXPECT_EQ(CzyTowarWazony(wykazy.get(), t), p.wyniki[t - 1]) << p.jednostki << " " << t;
   }
+  // Another program's change of a unit counts at once, whatever the buffer
+  // holds.
+  baza->ExecSQL("update Towar set JMId = 3 where TowId = 3");
+  baza->ExecSQL("update Towar set JMId = 5 where TowId = 1");
+  wykazy->GetParam(33, true)->SetValue("3");
+  EXPECT_TRUE(CzyTowarWazony(wykazy.get(), 3));
+  EXPECT_FALSE(CzyTowarWazony(wykazy.get(), 1));
   wykazy.reset();
 }
 

@@ -379,7 +379,8 @@ TEST_F(WeryfikacjaPozycji, ASaveCheckedOnPassesOrLeavesNothing) {
   EXPECT_EQ(Ile("PozDok", "DokId = " + std::to_string(id)), 2);
 
   // Something behind the write changes the stock: the save fails whole.
-  Natywnie("create trigger Obok after update on Istw begin"
+  // (Once: the server's triggers fire again for their own updates.)
+  Natywnie("create trigger Obok after update on Istw when new.StanMag > old.StanMag + 1 begin"
            " update Istw set StanMag = StanMag + 1 where TowId = new.TowId and MagId = new.MagId and StanMag = new.StanMag;"
            " end;");
   Nowy(5, 1);

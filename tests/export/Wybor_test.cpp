@@ -113,7 +113,7 @@ protected:
         "insert into Sklep (SklepId, NrSklepu) values (12, 1);");
   }
 
-  void Sql(const std::string& s) { static_cast<TTRVPolaczenieSQLite*>(f->Baza->GetPolaczenie())->ExecuteNative(s); }
+  void Sql(const std::string& s) { trvtest::Natywnie(*f->Baza, s); }
 
   // A head-office document of the contractor, dated 2 May 2024 with DataDod
   // 30 April and a term of 14 days; obligations are negative.

@@ -93,7 +93,7 @@ TEST_F(SzczegolyTowaru, FreeCentralCodeFillsTheFirstGap) {
   // Every number up to 999998 taken: none is left.
   baza->ExecSQL("delete from Towar where TowId >= 100");
   baza->ExecSQL("with recursive n(x) as (select 1 union all select x + 1 from n where x < 999998)"
-                " insert into Towar (TowId, Nazwa, CKU) select 100 + x, 'T', 'P' || substr('000000' || x, -6) from n");
+                " insert into Towar (TowId, Nazwa, CKU) select 100 + x, 'T', 'P' || substr('000000' || x, length('' || x) + 1) from n");
   Ustaw({{230, "P"}});
   AnsiString cku = "?";
   Towar(-1)->PodajWolneCKU(cku);

@@ -360,7 +360,7 @@ TEST_F(ZapisTowaru, TillFlagsFollowWhatChanged) {
     Towar(10);
     p.zmiana();
     t->Zapisz();
-    EXPECT_EQ(Kolumna("select ZmianyCen || ZmianyInne from KasTow where TowId = 10"),
+    EXPECT_EQ(Kolumna("select ZmianyCen || '' || ZmianyInne from KasTow where TowId = 10"),
               std::vector<std::string>(2, std::to_string(p.cen) + std::to_string(p.inne)));
   }
   EXPECT_EQ(Tekst("select Opis from RejestrZmian where Kod = 213"), "z 10 na 12.5 netto");
@@ -803,7 +803,7 @@ TEST_F(ZapisTowaru, ASecondSaveWithoutReloadingLogsNothingTwice) {
   std::vector<std::string> oczekiwane = poPierwszym;
   oczekiwane.push_back("204:");
   EXPECT_EQ(Rejestr(10), oczekiwane);
-  EXPECT_EQ(Kolumna("select ZmianyCen || ZmianyInne from KasTow where TowId = 10"),
+  EXPECT_EQ(Kolumna("select ZmianyCen || '' || ZmianyInne from KasTow where TowId = 10"),
             std::vector<std::string>(2, "00"));
 }
 
@@ -884,7 +884,7 @@ TEST_F(ZapisTowaru, EmptyValuesPutBackUnchangedStayNull) {
   t->SetWysylacNaKasy(t->GetWysylacNaKasy());
   t->Zapisz();
   EXPECT_EQ(trvtest::Wiersze(*baza, sql), "NULL|NULL|NULL|NULL|NULL|NULL|NULL");
-  EXPECT_EQ(Kolumna("select ZmianyCen || ZmianyInne from KasTow where TowId = 10"),
+  EXPECT_EQ(Kolumna("select ZmianyCen || '' || ZmianyInne from KasTow where TowId = 10"),
             std::vector<std::string>(2, "00"));
   EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod in (218, 219)"), 0);
 }

@@ -10,6 +10,8 @@
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -92,6 +94,47 @@ TEST_F(Sqlconn, CollationPL) {
   EXPECT_EQ(Column("select Nazwa from P where Nazwa = 'ALA'"), std::vector<std::string>{"ala"});
   EXPECT_EQ(Column("select Nazwa from P where Nazwa = 'abc'"), std::vector<std::string>{"abc  "});
   EXPECT_EQ(Column("select Nazwa from P where Nazwa = 'ŁÓDŹ'"), std::vector<std::string>{"Łódź"});
+}
+
+// The collation PL of files written before: ASCII by code, letters without
+// case.
+int PorzadekSprzed(void*, int na, const void* a, int nb, const void* b) {
+  const auto* x = static_cast<const unsigned char*>(a);
+  const auto* y = static_cast<const unsigned char*>(b);
+  for (int i = 0; i < na && i < nb; ++i) {
+    const int cx = std::toupper(x[i]), cy = std::toupper(y[i]);
+    if (cx != cy) return cx < cy ? -1 : 1;
+  }
+  return na == nb ? 0 : na < nb ? -1 : 1;
+}
+
+TEST_F(Sqlconn, AFileIndexedInTheOldPunctuationOrderIsReindexedOnceWhenOpened) {
+  const char* const nazwy[] = {"_a", "(a", "@a", "~a", "1a", "A/B", "A_B", "A-B", "Zakopane"};
+  EXPECT_EQ(Scalar("PRAGMA user_version").i, 1) << "a new file is sorted in today's order";
+  baza.reset();
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath.c_str(), &db), SQLITE_OK);
+    sqlite3_create_collation(db, "PL", SQLITE_UTF8, nullptr, &PorzadekSprzed);
+    std::string sql = "PRAGMA user_version = 0; REINDEX PL;";
+    int id = 1;
+    for (const char* n : nazwy)
+      sql += "insert into Magazyn (MagId, Nazwa) values (" + std::to_string(id++) + ", '" + n + "');";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  for (int otwarcie = 0; otwarcie < 2; ++otwarcie) {
+    baza = std::make_unique<TTRVBazaDanych>(4, "test");
+    ASSERT_TRUE(baza->Polacz(dbPath, 3, "", "", false));
+    // Every name is found through the unique index, and a second one the
+    // collation calls equal is refused.
+    for (const char* n : nazwy)
+      EXPECT_EQ(Scalar(std::string("select count(*) from Magazyn where Nazwa = '") + n + "'").i, 1) << n;
+    EXPECT_THROW(baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (20, '_A')"), ETRVBladBazy);
+    EXPECT_EQ(Scalar("PRAGMA integrity_check").s, "ok");
+    EXPECT_EQ(Scalar("PRAGMA user_version").i, 1);
+    baza.reset();
+  }
 }
 
 TEST_F(Sqlconn, ASortedStringListFollowsTheCollationPL) {
