@@ -7,6 +7,7 @@
 #include "export/FmainRozlicz.h"
 #include "qx7tools/Velcont.h"
 #include "tests/documents/DocTestDb.h"
+#include "tests/support/UiTestSupport.h"
 #include "trvdb/Sqlconn.h"
 #include "vcl/ui/Forms.h"
 
@@ -162,6 +163,7 @@ TEST_F(Rozliczenie, OneByOneEachPaymentKeepsItsOwnValuesThroughReusedStatements)
 }
 
 TEST_F(Rozliczenie, TheWarehouseSettingRule) {
+  trvtest::EnsureApplication();
   const struct {
     const char* rozlDokDomyslnyMagazyn;
     const char* domyslnyMagazyn;
