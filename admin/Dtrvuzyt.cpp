@@ -202,6 +202,28 @@ int TDmTRVUzytkownik::Dodaj() {
   return id;
 }
 
+TTRVUprawnienia TDmTRVUzytkownik::UprawnieniaDoZapisu(bool wlasny) {
+  TTRVUprawnienia prawa;
+  for (int nr = 0; nr < TRVIloscUprawnien; ++nr) {
+    bool nadane = Uprawnienia.test(nr);
+    if (wlasny)
+      nadane = nadane || nr == kAdministrator || nr == kLogowanie;
+    else if (TylkoUprawnieniaKasowe && !CzyToJestUprawnienieKasowe(nr))
+      nadane = false;
+    prawa.set(nr, nadane);
+  }
+  return prawa;
+}
+
+bool TDmTRVUzytkownik::ZmianyPozaRekordem() {
+  // What the save would write, the user's own record activated and given
+  // the administrator's and the login's rights.
+  const bool wlasny = GetId() == Wykazy->Baza->GetUzId();
+  if (wlasny && !GetAktywny()) return true;
+  return UprawnieniaDoZapisu(wlasny) != UprawnieniaWczytane || DSKasy->GetActive() || DSMagUz->GetActive() ||
+         DSSklepUz->GetActive();
+}
+
 void TDmTRVUzytkownik::Popraw(int id) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   SprawdzPrawoAdministratoraUzytkownikow(baza);
@@ -227,14 +249,10 @@ void TDmTRVUzytkownik::Popraw(int id) {
                 "    Nazwisko = " + Tekst(Trim(GetNazwisko())) + "," + kNL + "    Aktywny = " +
                 IntToStr(aktywny ? 1 : 0) + "," + kNL + "    NrKasjera = " + IntToStr(GetNrKasjera()) + "," + kNL +
                 "    KodKasjera = " + Tekst(GetKodKasjera()) + kNL + "where UzId = " + IntToStr(id));
+  const TTRVUprawnienia prawa = UprawnieniaDoZapisu(wlasny);
   for (int nr = 0; nr < TRVIloscUprawnien; ++nr) {
-    bool nadane = Uprawnienia.test(nr);
-    if (wlasny)
-      nadane = nadane || nr == kAdministrator || nr == kLogowanie;
-    else if (TylkoUprawnieniaKasowe && !CzyToJestUprawnienieKasowe(nr))
-      nadane = false;
     baza->ExecSQL("delete from Uprawnienie where UzId = " + IntToStr(id) + " and Rodzaj = " + IntToStr(nr));
-    if (nadane) ZapiszUprawnienie(id, nr);
+    if (prawa.test(nr)) ZapiszUprawnienie(id, nr);
   }
   baza->RejestrujZmiane(134, login, kTabelaUzytkownikow, id, -1, "");
   if (!byl && aktywny)

@@ -111,6 +111,9 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The prices changed, or the chosen shops differ from those read.
+  bool ZmianyPozaRekordem() override;
+  void PoZapisaniu() override;
 
 private:
   void OtworzCeny();
@@ -122,6 +125,10 @@ private:
   void ZapiszReszte(int id, bool nowy);
   void ZapiszCeny(int id);
   void UstawOpcje(bool narzucany, bool blokada);
+  std::vector<int> WybraneSklepy();
+  // The chosen shops are kept in Zasob here.
+  bool ZapisywacSklepy();
+  std::vector<int> sklepyWczytane_;
 
   TMField* harmTyp_ = nullptr;
   TMField* nazwa_ = nullptr;

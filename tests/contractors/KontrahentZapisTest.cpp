@@ -213,7 +213,7 @@ TEST_F(KontrahentZapisTest, TheChangeLogOfAnUpdate) {
     std::function<void(TDmTRVKontrahent*)> zmiana;
     const char* zmiany;
   } przypadki[] = {
-      {"nothing", [](TDmTRVKontrahent*) {}, "304|"},
+      {"nothing: no statement, nothing logged", [](TDmTRVKontrahent*) {}, ""},
       {"inactive", [](TDmTRVKontrahent* k) { k->SetAktywny(false); }, "304|; 302|"},
       {"kind", [](TDmTRVKontrahent* k) { k->SetOdbiorca(true); }, "304|; 305|DOK('555'A20251209)"},
       {"name", [](TDmTRVKontrahent* k) { k->SetNazwa("Hurtownia Mąki Łódź-Widzew"); }, "304|; 306|"},
@@ -240,8 +240,8 @@ TEST_F(KontrahentZapisTest, TheChangeLogOfAnUpdate) {
 }
 
 // A second save without reloading (the form saves at once when a card code
-// with points changes, then again on OK) logs the save only: the changes and
-// the card history were written by the first; a new contractor's too.
+// with points changes, then again on OK) writes and logs nothing: the changes
+// and the card history were written by the first; a new contractor's too.
 TEST_F(KontrahentZapisTest, ASecondSaveWithoutReloadingRepeatsNothing) {
   const TTRVHistoriaKarty poprzednia = UstawHistorieKarty(DodajHistorieKarty);
   k->Wczytaj(7);
@@ -252,7 +252,7 @@ TEST_F(KontrahentZapisTest, ASecondSaveWithoutReloadingRepeatsNothing) {
   k->SetPunktyPocz(20);
   k->Zapisz();
   k->Zapisz();
-  EXPECT_EQ(Zmiany(7), "304|; 302|; 305|DK('777'A20251209); 306|; 307|z '1234' na '5678'; 308|20; 304|");
+  EXPECT_EQ(Zmiany(7), "304|; 302|; 305|DK('777'A20251209); 306|; 307|z '1234' na '5678'; 308|20");
   EXPECT_EQ(Wiersze("select count(*) from KontrOpis where KontrId = 7 and Znaczenie >= 10000"), "2");
 
   k->Nowy();
@@ -265,7 +265,7 @@ TEST_F(KontrahentZapisTest, ASecondSaveWithoutReloadingRepeatsNothing) {
   UstawHistorieKarty(poprzednia);
   const std::string zmiany = Zmiany(id);
   EXPECT_EQ(zmiany.substr(0, 4), "301|") << zmiany;
-  EXPECT_EQ(zmiany.substr(zmiany.find(';')), "; 304|") << zmiany;
+  EXPECT_EQ(zmiany.find(';'), std::string::npos) << zmiany;
   EXPECT_EQ(Wiersze("select count(*) from KontrOpis where KontrId = " + std::to_string(id) +
                     " and Znaczenie >= 10000"),
             "0");

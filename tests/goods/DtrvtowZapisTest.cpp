@@ -658,6 +658,7 @@ TEST_F(ZapisTowaru, APackageGoodsCarryIsNotDeleted) {
   // The goods save names the package and the item.
   Towar(47);
   t->SetOpakId(40);
+  t->SetIndeks1("P-7");
   b = Przechwyc([&] { t->Zapisz(); });
   EXPECT_EQ(b.kod, 2818);
   EXPECT_EQ(b.opis, "Przypisane opakowanie mogło zostać usunięte: opakowanie [40] Skrzynka, towar [47] Piwo 7");
