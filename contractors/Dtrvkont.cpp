@@ -535,6 +535,8 @@ AnsiString TDmTRVKontrahent::GetNaPrzelewie1() { return Tekst(FNaPrzelewie1); }
 AnsiString TDmTRVKontrahent::GetNaPrzelewie2() { return Tekst(FNaPrzelewie2); }
 
 void TDmTRVKontrahent::SetNaPrzelewie1(const AnsiString& tekst) {
+  // The line as shown put back changes nothing (NULL stays NULL).
+  if (!CzyNowy() && Trim(tekst) == Trim(GetNaPrzelewie1())) return;
   if (Trim(tekst).empty() && Trim(GetNaPrzelewie2()).empty()) {
     FNaPrzelewie1->SetAsString(PodzielNazweLinia1());
     FNaPrzelewie2->SetAsString(PodzielNazweLinia2());
@@ -544,6 +546,8 @@ void TDmTRVKontrahent::SetNaPrzelewie1(const AnsiString& tekst) {
 }
 
 void TDmTRVKontrahent::SetNaPrzelewie2(const AnsiString& tekst) {
+  // The line as shown put back changes nothing (NULL stays NULL).
+  if (!CzyNowy() && Trim(tekst) == Trim(GetNaPrzelewie2())) return;
   if (Trim(tekst).empty() && Trim(GetNaPrzelewie1()).empty()) {
     FNaPrzelewie1->SetAsString(PodzielNazweLinia1());
     FNaPrzelewie2->SetAsString(PodzielNazweLinia2());

@@ -213,6 +213,12 @@ AnsiString FormatujRezerwa1(std::uint8_t skladowanie, const AnsiString& kod, Ext
 }
 
 void ZapiszRezerwa1(TMField* pole, std::uint8_t skladowanie, const AnsiString& kod, Extended ileNaPalecie) {
+  // Values that read as stored leave the text as it is ('' and NULL too).
+  std::uint8_t s;
+  Extended ile;
+  AnsiString k;
+  OdczytajRezerwa1(pole, false, s, ile, k);
+  if (s == skladowanie && Liczba10(ile) == Liczba10(ileNaPalecie) && Trim(k) == Trim(kod)) return;
   pole->SetAsString(FormatujRezerwa1(skladowanie, kod, ileNaPalecie));
 }
 
