@@ -207,6 +207,19 @@ TEST_F(KontrahentZapisTest, TakingTheShopStatusAfterImportsRaises2882AndKeepsNot
   EXPECT_EQ(Wiersze("select count(*) from Sklep where SklepId = 9"), "0");
 }
 
+// Transfer lines put back as shown leave NULL as stored: an empty line does
+// not take the name while the user left it.
+TEST_F(KontrahentZapisTest, TransferLinesPutBackAsShownStayNull) {
+  k->Wczytaj(8);
+  k->SetNaPrzelewie1(k->GetNaPrzelewie1());
+  k->SetNaPrzelewie2(k->GetNaPrzelewie2());
+  k->SetUlica("Długa 3");
+  k->Zapisz();
+  EXPECT_EQ(Wiersze("select coalesce(NaPrzelewie1, 'NULL') || '|' || coalesce(NaPrzelewie2, 'NULL') || '|' || Ulica"
+                    " from Kontrahent where KontrId = 8"),
+            "NULL|NULL|Długa 3");
+}
+
 TEST_F(KontrahentZapisTest, TheChangeLogOfAnUpdate) {
   struct Przypadek {
     const char* opis;
