@@ -518,6 +518,8 @@ void TDmTRVKontrahent::SetAkwId(int id) {
 AnsiString TDmTRVKontrahent::GetNazwa() { return Tekst(FNazwa); }
 
 void TDmTRVKontrahent::SetNazwa(const AnsiString& tekst) {
+  // The name as shown put back changes nothing, the transfer lines neither.
+  if (!CzyNowy() && Trim(tekst) == GetNazwa()) return;
   AnsiString stara1, stara2;
   PodzielNazwe(GetNazwa(), stara1, stara2);
   const AnsiString linia1 = Trim(GetNaPrzelewie1()), linia2 = Trim(GetNaPrzelewie2());

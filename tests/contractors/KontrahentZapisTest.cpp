@@ -207,10 +207,11 @@ TEST_F(KontrahentZapisTest, TakingTheShopStatusAfterImportsRaises2882AndKeepsNot
   EXPECT_EQ(Wiersze("select count(*) from Sklep where SklepId = 9"), "0");
 }
 
-// Transfer lines put back as shown leave NULL as stored: an empty line does
-// not take the name while the user left it.
+// The name and the transfer lines put back as shown leave NULL as stored:
+// an empty line does not take the name while the user left it.
 TEST_F(KontrahentZapisTest, TransferLinesPutBackAsShownStayNull) {
   k->Wczytaj(8);
+  k->SetNazwa(k->GetNazwa());
   k->SetNaPrzelewie1(k->GetNaPrzelewie1());
   k->SetNaPrzelewie2(k->GetNaPrzelewie2());
   k->SetUlica("Długa 3");
