@@ -669,10 +669,14 @@ void TDmTRVKontrahent::UstawRezerwa1(int opcja, Extended wartosc) {
   unsigned char w[4];
   Extended punkty;
   Rezerwa1(w[0], w[1], w[2], w[3], punkty);
-  if (opcja < 4)
+  if (opcja < 4) {
+    if (!CzyNowy() && w[opcja] == static_cast<unsigned char>(wartosc)) return;
     w[opcja] = static_cast<unsigned char>(wartosc);
-  else
+  } else {
+    // A stored record's value that reads the same leaves the text (NULL too).
+    if (!CzyNowy() && TxfTools::Round(punkty - wartosc, 4) == 0) return;
     punkty = wartosc;
+  }
   FRezerwa1->SetAsString(FormatujRezerwa1(w[0], w[1], w[2], w[3], punkty));
 }
 

@@ -413,7 +413,7 @@ int TDmTRVTowar::GetNrDrukarki() { return std::max(FNrDrukarki->GetAsInteger(), 
 
 void TDmTRVTowar::SetNrDrukarki(int n) {
   // A number that reads as stored leaves it (a stored 0 and NULL read as none).
-  if (std::clamp(n, 0, 8) == GetNrDrukarki()) return;
+  if (!CzyNowy() && std::clamp(n, 0, 8) == GetNrDrukarki()) return;
   if (n <= 0)
     FNrDrukarki->SetNull();
   else

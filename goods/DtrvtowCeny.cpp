@@ -213,12 +213,6 @@ AnsiString FormatujRezerwa1(std::uint8_t skladowanie, const AnsiString& kod, Ext
 }
 
 void ZapiszRezerwa1(TMField* pole, std::uint8_t skladowanie, const AnsiString& kod, Extended ileNaPalecie) {
-  // Values that read as stored leave the text as it is ('' and NULL too).
-  std::uint8_t s;
-  Extended ile;
-  AnsiString k;
-  OdczytajRezerwa1(pole, false, s, ile, k);
-  if (s == skladowanie && Liczba10(ile) == Liczba10(ileNaPalecie) && Trim(k) == Trim(kod)) return;
   pole->SetAsString(FormatujRezerwa1(skladowanie, kod, ileNaPalecie));
 }
 
@@ -258,6 +252,8 @@ void TDmTRVTowar::SetSkladowanie(std::uint8_t n) {
   Extended ile;
   AnsiString kod;
   OdczytajRezerwa1(FRezerwa1, false, s, ile, kod);
+  // A stored item's value that reads the same leaves the text ('' and NULL too).
+  if (!CzyNowy() && s == n) return;
   ZapiszRezerwa1(FRezerwa1, n, kod, ile);
 }
 
@@ -274,6 +270,7 @@ void TDmTRVTowar::SetIleNaPalecie(Extended x) {
   Extended ile;
   AnsiString kod;
   OdczytajRezerwa1(FRezerwa1, false, s, ile, kod);
+  if (!CzyNowy() && Liczba10(ile) == Liczba10(x)) return;
   ZapiszRezerwa1(FRezerwa1, s, kod, x);
 }
 
@@ -288,6 +285,7 @@ void TDmTRVTowar::SetKodDlaZamowien(const AnsiString& kod) {
   Extended ile;
   AnsiString stary;
   OdczytajRezerwa1(FRezerwa1, false, s, ile, stary);
+  if (!CzyNowy() && Trim(stary) == Trim(kod)) return;
   ZapiszRezerwa1(FRezerwa1, s, kod, ile);
 }
 
