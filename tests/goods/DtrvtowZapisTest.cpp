@@ -636,8 +636,7 @@ TEST_F(ZapisTowaru, DeletionRefusesStockAndCentralItemsInShops) {
 // a changed name is the only column written.
 TEST_F(ZapisTowaru, ValuesPutBackAsShownStayAsStored) {
   baza->ExecSQL("update Towar set NrDrukarki = 0, Rezerwa1 = '' where TowId = 12");
-  const std::string kolumny =
-      "select coalesce(NrDrukarki, 'NULL') || '|' || coalesce(Rezerwa1, 'NULL') from Towar where TowId = 12";
+  const std::string kolumny = "select count(*) from Towar where TowId = 12 and NrDrukarki = 0 and Rezerwa1 = ''";
   Towar(12);
   t->SetNrDrukarki(t->GetNrDrukarki());
   t->SetSkladowanie(t->GetSkladowanie());
@@ -648,7 +647,7 @@ TEST_F(ZapisTowaru, ValuesPutBackAsShownStayAsStored) {
   EXPECT_FALSE(t->CzyDoZapisu());
   t->SetNazwa("Mleko łaciate 3,2%");
   t->Zapisz();
-  EXPECT_EQ(Tekst(kolumny), "0|");
+  EXPECT_EQ(Tekst(kolumny), "1");
   EXPECT_EQ(Tekst("select Nazwa from Towar where TowId = 12"), "Mleko łaciate 3,2%");
 }
 
