@@ -111,6 +111,13 @@ int TDmTRVKraj::Dodaj() {
   return id;
 }
 
+bool TDmTRVKraj::ZmianyPozaRekordem() {
+  if (!StawkiZmienione) return false;
+  TTRVStawkiVat zapisane;
+  WczytajStawki(&zapisane, GetId());
+  return !zapisane.CzyRowne(Stawki);
+}
+
 void TDmTRVKraj::Popraw(int id) {
   Sprawdz(id);
   TTRVBazaDanych* baza = Wykazy->Baza;

@@ -43,6 +43,8 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The VAT rates read otherwise than stored.
+  bool ZmianyPozaRekordem() override;
 
 private:
   // 2934, 2935, 2937, 2936, 2938 in this order.

@@ -206,6 +206,28 @@ int TDmTRVUzytkownik::Dodaj() {
   return id;
 }
 
+TTRVUprawnienia TDmTRVUzytkownik::UprawnieniaDoZapisu(bool wlasny) {
+  TTRVUprawnienia prawa;
+  for (int nr = 0; nr < TRVIloscUprawnien; ++nr) {
+    bool nadane = Uprawnienia.test(nr);
+    if (wlasny)
+      nadane = nadane || nr == kAdministrator || nr == kLogowanie;
+    else if (TylkoUprawnieniaKasowe && !CzyToJestUprawnienieKasowe(nr))
+      nadane = false;
+    prawa.set(nr, nadane);
+  }
+  return prawa;
+}
+
+bool TDmTRVUzytkownik::ZmianyPozaRekordem() {
+  // What the save would write, the user's own record activated and given
+  // the administrator's and the login's rights.
+  const bool wlasny = GetId() == Wykazy->Baza->GetUzId();
+  if (wlasny && !GetAktywny()) return true;
+  return UprawnieniaDoZapisu(wlasny) != UprawnieniaWczytane || DSKasy->GetActive() || DSMagUz->GetActive() ||
+         DSSklepUz->GetActive();
+}
+
 void TDmTRVUzytkownik::Popraw(int id) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   SprawdzPrawoAdministratoraUzytkownikow(baza);
@@ -233,17 +255,12 @@ void TDmTRVUzytkownik::Popraw(int id) {
                 "    KodKasjera = " + Tekst(GetKodKasjera()) + kNL + "where UzId = " + IntToStr(id));
   // Only the rights given or taken against those read are written: a right
   // nobody here changed is left as it is stored.
-  uprawnieniaZapisane_.reset();
+  const TTRVUprawnienia prawa = UprawnieniaDoZapisu(wlasny);
+  uprawnieniaZapisane_ = prawa;
   for (int nr = 0; nr < TRVIloscUprawnien; ++nr) {
-    bool nadane = Uprawnienia.test(nr);
-    if (wlasny)
-      nadane = nadane || nr == kAdministrator || nr == kLogowanie;
-    else if (TylkoUprawnieniaKasowe && !CzyToJestUprawnienieKasowe(nr))
-      nadane = false;
-    uprawnieniaZapisane_.set(nr, nadane);
-    if (nadane == UprawnieniaWczytane.test(nr)) continue;
+    if (prawa.test(nr) == UprawnieniaWczytane.test(nr)) continue;
     baza->ExecSQL("delete from Uprawnienie where UzId = " + IntToStr(id) + " and Rodzaj = " + IntToStr(nr));
-    if (nadane) ZapiszUprawnienie(id, nr);
+    if (prawa.test(nr)) ZapiszUprawnienie(id, nr);
   }
   baza->RejestrujZmiane(134, login, kTabelaUzytkownikow, id, -1, "");
   if (!byl && aktywny)

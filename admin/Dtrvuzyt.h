@@ -103,6 +103,9 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The rights differ from those read, or a set of tills, warehouses or
+  // shops was read for editing.
+  bool ZmianyPozaRekordem() override;
   void PrzygotujOdczytKopii() override;
   void PoOdczycieKopii(bool jakoNowy) override;
   // The rights the save wrote become the rights read.
@@ -111,6 +114,8 @@ protected:
 private:
   // 2917 unless the user may be saved (własny: the logged-in user's own record on update).
   void SprawdzCzyMoznaZapisac(bool wlasny);
+  // The rights a save writes.
+  TTRVUprawnienia UprawnieniaDoZapisu(bool wlasny);
   void ZapiszUprawnienie(int uzId, int nr);
   // The data set on row i, false outside its rows.
   static bool NaWierszu(TMDataSet* ds, int i);

@@ -250,6 +250,16 @@ int TDmTRVWaluta::Dodaj() {
   return id;
 }
 
+bool TDmTRVWaluta::ZmianyPozaRekordem() {
+  if (DatyZmianSprzedazy->GetCount() > 0 || DatyZmianZakupu->GetCount() > 0) return true;
+  // The home currency shows its fixed rates: a stored other one is written.
+  if (!CzyDomyslna()) return false;
+  TMField* pola[] = {kurs_, kursZak_, spread_, spreadZak_};
+  for (int i = 0; i < 4; ++i)
+    if (!pola[i]->GetIsNull() && TxfTools::Round(pola[i]->GetAsExtended() - (i < 2 ? 1 : 0), 10) != 0) return true;
+  return false;
+}
+
 void TDmTRVWaluta::Popraw(int id) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   bool byl = CzyAktywny();

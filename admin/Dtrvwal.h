@@ -73,6 +73,8 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // Rate changes wait to be written into the history.
+  bool ZmianyPozaRekordem() override;
 
 private:
   // 2918, 2919, 2920 in this order; then a missing buying rate takes the selling one.

@@ -507,6 +507,8 @@ void TDmTRVKontrahent::SetAkwId(int id) {
 AnsiString TDmTRVKontrahent::GetNazwa() { return Tekst(FNazwa); }
 
 void TDmTRVKontrahent::SetNazwa(const AnsiString& tekst) {
+  // The name as shown put back changes nothing, the transfer lines neither.
+  if (!CzyNowy() && Trim(tekst) == GetNazwa()) return;
   AnsiString stara1, stara2;
   PodzielNazwe(GetNazwa(), stara1, stara2);
   const AnsiString linia1 = Trim(GetNaPrzelewie1()), linia2 = Trim(GetNaPrzelewie2());
@@ -524,6 +526,8 @@ AnsiString TDmTRVKontrahent::GetNaPrzelewie1() { return Tekst(FNaPrzelewie1); }
 AnsiString TDmTRVKontrahent::GetNaPrzelewie2() { return Tekst(FNaPrzelewie2); }
 
 void TDmTRVKontrahent::SetNaPrzelewie1(const AnsiString& tekst) {
+  // The line as shown put back changes nothing (NULL stays NULL).
+  if (!CzyNowy() && Trim(tekst) == Trim(GetNaPrzelewie1())) return;
   if (Trim(tekst).empty() && Trim(GetNaPrzelewie2()).empty()) {
     FNaPrzelewie1->SetAsString(PodzielNazweLinia1());
     FNaPrzelewie2->SetAsString(PodzielNazweLinia2());
@@ -533,6 +537,8 @@ void TDmTRVKontrahent::SetNaPrzelewie1(const AnsiString& tekst) {
 }
 
 void TDmTRVKontrahent::SetNaPrzelewie2(const AnsiString& tekst) {
+  // The line as shown put back changes nothing (NULL stays NULL).
+  if (!CzyNowy() && Trim(tekst) == Trim(GetNaPrzelewie2())) return;
   if (Trim(tekst).empty() && Trim(GetNaPrzelewie1()).empty()) {
     FNaPrzelewie1->SetAsString(PodzielNazweLinia1());
     FNaPrzelewie2->SetAsString(PodzielNazweLinia2());
@@ -652,10 +658,14 @@ void TDmTRVKontrahent::UstawRezerwa1(int opcja, Extended wartosc) {
   unsigned char w[4];
   Extended punkty;
   Rezerwa1(w[0], w[1], w[2], w[3], punkty);
-  if (opcja < 4)
+  if (opcja < 4) {
+    if (!CzyNowy() && w[opcja] == static_cast<unsigned char>(wartosc)) return;
     w[opcja] = static_cast<unsigned char>(wartosc);
-  else
+  } else {
+    // A stored record's value that reads the same leaves the text (NULL too).
+    if (!CzyNowy() && TxfTools::Round(punkty - wartosc, 4) == 0) return;
     punkty = wartosc;
+  }
   FRezerwa1->SetAsString(FormatujRezerwa1(w[0], w[1], w[2], w[3], punkty));
 }
 

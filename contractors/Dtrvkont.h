@@ -549,6 +549,9 @@ protected:
   // parameter values, discount collections and the change log.
   int Dodaj() override;
   void Popraw(int id) override;
+  // The persons differ from those read, or texts, parameter values, shop
+  // users or discounts were read for editing.
+  bool ZmianyPozaRekordem() override;
   void PrzygotujOdczytKopii() override;
   void PoOdczycieKopii(bool jakoNowy) override;
   // What was written becomes the texts and persons read.

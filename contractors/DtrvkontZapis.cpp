@@ -520,6 +520,13 @@ TDmTRVKontrahent::TStanKontrahenta TDmTRVKontrahent::StanZapisany(int id) {
   return s;
 }
 
+bool TDmTRVKontrahent::ZmianyPozaRekordem() {
+  if (QOpisy->GetActive() || WartosciParametrow || UzytkownicySklepuWczytani || ZmienionoArtCnt) return true;
+  for (TTRVRabatyKontrahenta* r : {RabatyProducentowOdb, RabatyProducentowDost, RabatyNaWybraneTowary})
+    if (r) return true;
+  return Osoby->GetText() != OsobyWczytane->GetText();
+}
+
 void TDmTRVKontrahent::Popraw(int id) {
   SprawdzPrzedZapisem(id);
   TTRVBazaDanych* baza = Wykazy->Baza;

@@ -182,6 +182,8 @@ void TDmTRVKthParam::Popraw(int id) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   baza->ExecSQL("update KthParam set\r\n Nazwa = " + Literal(GetNazwa()) + ",\r\n Wymagany = " +
                 IntToStr(GetWymagany()) + "\r\n where KthParId = " + IntToStr(id));
+  // Values left as read stay as stored, their order numbers too.
+  if (!zmienione_) return;
 
   const int n = GetIloscWartosci();
   std::vector<int> ids(n);

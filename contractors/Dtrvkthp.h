@@ -51,6 +51,7 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  bool ZmianyPozaRekordem() override { return zmienione_; }
 
 private:
   void SprawdzPowtorzenie(const AnsiString& tekst, int pomin);

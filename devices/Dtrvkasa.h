@@ -126,6 +126,7 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  bool ZmianyPozaRekordem() override { return GetZmiany() != 0; }
   // What was written becomes the state read.
   void PoZapisaniu() override;
 

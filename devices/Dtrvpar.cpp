@@ -271,9 +271,20 @@ int TDmTRVParagon::Dodaj() {
   return id;
 }
 
+bool TDmTRVParagon::ZmianyPozaRekordem() { return (Pozycje && Pozycje->CzyZmienione()) || kwotyWalut_; }
+
 void TDmTRVParagon::Popraw(int id) {
+  // A column left as read keeps its stored value (a time to the
+  // millisecond too); the change stamp and the count of the lines are set
+  // by every write.
   AnsiString sql = "update Paragon set";
-  for (int i = 0; i < 21; ++i) sql += AnsiString(i ? "," : "") + CRLF + "  " + Kolumny[i] + " = " + Wartosc(i);
+  bool pierwsza = true;
+  for (int i = 0; i < 21; ++i) {
+    const TMField* pole = i == 3 || i == 8 ? nullptr : Query->FindField(Kolumny[i]);
+    if (pole && pole->GetValue() == pole->GetPreviousValue()) continue;
+    sql += AnsiString(pierwsza ? "" : ",") + CRLF + "  " + Kolumny[i] + " = " + Wartosc(i);
+    pierwsza = false;
+  }
   Wykazy->Baza->ExecSQL(sql + CRLF + "where ParId = " + IntToStr(id));
   ZapiszSzczegoly(id);
 }

@@ -117,6 +117,8 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The lines changed, or the currency amounts were read for editing.
+  bool ZmianyPozaRekordem() override;
 
 private:
   // The column values in the order of the insert, with IloscPoz as counted.

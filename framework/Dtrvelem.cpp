@@ -92,6 +92,15 @@ void TDmTRVElement::SprawdzAktualnosc(int id) {
   if (zapisana != wersja_) throw ETRVBladBazy(ETRVBladBazy::KonfliktZapisu);
 }
 
+bool TDmTRVElement::CzyCosZmieniono() {
+  if (!Query->GetActive() || Query->GetCount() != 1) return true;
+  for (int i = 0; i < Query->GetFieldCount(); ++i) {
+    const TMField* pole = Query->GetField(i);
+    if (!(pole->GetValue() == pole->GetPreviousValue())) return true;
+  }
+  return ZmianyPozaRekordem();
+}
+
 void TDmTRVElement::Nowy() {
   wersja_ = -1;
   SklepId = -1;
@@ -149,17 +158,23 @@ int TDmTRVElement::Zapisz() {
   // rolls back when anything below fails, the commit included.
   TTRVTransakcja transakcja(baza);
   const bool bylNowy = CzyNowy();
+  // A record that reads as loaded is not written: no statement, no change
+  // log, its version stays (and stays the one read, so a later change is
+  // still checked against the row as loaded).
+  const bool zapisuje = bylNowy || CzyCosZmieniono();
   int id;
   if (bylNowy) {
     id = Dodaj();
     Query->FieldByName(NazwaPolaId())->SetAsInteger(id);
   } else {
     id = GetId();
-    SprawdzAktualnosc(id);
-    Popraw(id);
+    if (zapisuje) {
+      SprawdzAktualnosc(id);
+      Popraw(id);
+    }
   }
   // The version this save leaves, taken as read once the commit holds.
-  const long long wersja = CzytajWersje(id);
+  const long long wersja = zapisuje ? CzytajWersje(id) : wersja_;
   // Saved only when the outermost transaction holds: inside a caller's
   // transaction that may yet roll back, and a retry must write the changes
   // again.

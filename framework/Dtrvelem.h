@@ -77,6 +77,11 @@ protected:
   // Wersja, raised by every write of the row and of its child sets); empty
   // when the element's record has none.
   virtual AnsiString TabelaWersji() { return AnsiString(); }
+  // Data kept beside the query (child rows, settings read with the record)
+  // differs from what was read. The default says so, so an element whose
+  // side data the base cannot see is always written; an element with none,
+  // or that compares its own, answers for it.
+  virtual bool ZmianyPozaRekordem() { return true; }
   // Inside the save's transaction, before any write of record id: refuses
   // (KonfliktZapisu) when another program changed it since it was read.
   virtual void SprawdzAktualnosc(int id);
@@ -92,6 +97,9 @@ private:
   AnsiString NazwaPolaId();
   // The stored version of record id, -1 without a table or a row.
   long long CzytajWersje(int id);
+  // A save of the loaded record has something to write: a value of the
+  // record differs from the one read, or ZmianyPozaRekordem says so.
+  bool CzyCosZmieniono();
 
   TTRVPoTransakcji poZapisie_;
   // The version of the record as read, -1 when none.

@@ -412,6 +412,8 @@ void TDmTRVTowar::SetBlokZmian(bool b) { FBlokZmian->SetAsInteger(b ? 1 : 0); }
 int TDmTRVTowar::GetNrDrukarki() { return std::max(FNrDrukarki->GetAsInteger(), 0); }
 
 void TDmTRVTowar::SetNrDrukarki(int n) {
+  // A number that reads as stored leaves it (a stored 0 and NULL read as none).
+  if (!CzyNowy() && std::clamp(n, 0, 8) == GetNrDrukarki()) return;
   if (n <= 0)
     FNrDrukarki->SetNull();
   else

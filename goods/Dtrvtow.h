@@ -522,6 +522,9 @@ protected:
   // The save comes with the insert and update of the record.
   int Dodaj() override;
   void Popraw(int id) override;
+  // Details, extra codes, parameter values or suppliers were read for
+  // editing, or stock rows changed.
+  bool ZmianyPozaRekordem() override;
   void PoZapisaniu() override;
   // An insert its caller's transaction rolled back gives back the PLU it
   // took from the id.

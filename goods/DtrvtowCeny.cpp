@@ -252,6 +252,8 @@ void TDmTRVTowar::SetSkladowanie(std::uint8_t n) {
   Extended ile;
   AnsiString kod;
   OdczytajRezerwa1(FRezerwa1, false, s, ile, kod);
+  // A stored item's value that reads the same leaves the text ('' and NULL too).
+  if (!CzyNowy() && s == n) return;
   ZapiszRezerwa1(FRezerwa1, n, kod, ile);
 }
 
@@ -268,6 +270,7 @@ void TDmTRVTowar::SetIleNaPalecie(Extended x) {
   Extended ile;
   AnsiString kod;
   OdczytajRezerwa1(FRezerwa1, false, s, ile, kod);
+  if (!CzyNowy() && Liczba10(ile) == Liczba10(x)) return;
   ZapiszRezerwa1(FRezerwa1, s, kod, x);
 }
 
@@ -282,6 +285,7 @@ void TDmTRVTowar::SetKodDlaZamowien(const AnsiString& kod) {
   Extended ile;
   AnsiString stary;
   OdczytajRezerwa1(FRezerwa1, false, s, ile, stary);
+  if (!CzyNowy() && Trim(stary) == Trim(kod)) return;
   ZapiszRezerwa1(FRezerwa1, s, kod, ile);
 }
 

@@ -522,6 +522,12 @@ AnsiString TDmTRVTowar::TekstyZmianyStawki(AnsiString& tekst2) {
   return "Z;" + GetIndeks1() + ";" + kodStary + ";" + kodNowy;
 }
 
+bool TDmTRVTowar::ZmianyPozaRekordem() {
+  return NotatkiWczytane || UwagiWczytane || ZdjecieWczytane || AtrybutyWczytane || KosztyWczytane ||
+         ZmienionoKCStatus || ZmienionoKCCenySp || KodyDodNiezapisane || QDodKody->GetActive() ||
+         (QStany->GetActive() && QStany->GetUpdatesPending()) || QWartosci->GetActive() || Dostawcy;
+}
+
 void TDmTRVTowar::Popraw(int towId) {
   const bool tryb6 = TrybBazy6();
   if (!tryb6) PrzygotujDoZapisu();

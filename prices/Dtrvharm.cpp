@@ -166,7 +166,8 @@ void TDmTRVHarmWpis::SetBlokadaCen(bool b) { UstawOpcje(GetNarzucany(), b); }
 
 void TDmTRVHarmWpis::NormalizujOpcje() {
   const AnsiString opcje = OpcjeNaTekst(GetNarzucany(), GetBlokadaCen());
-  if (opcje_->GetIsNull() || opcje_->GetAsString() != opcje) opcje_->SetAsString(opcje);
+  // NULL reads as no options and stays.
+  if (opcje_->GetIsNull() ? !opcje.empty() : opcje_->GetAsString() != opcje) opcje_->SetAsString(opcje);
 }
 
 bool TDmTRVHarmWpis::CzyAktywny() { return aktywny_->GetAsInteger() != 0; }
@@ -484,6 +485,39 @@ void TDmTRVHarmWpis::Inicjuj(bool nowy, int id) {
     for (int i = 0; i < wszystkie.GetCount(); ++i)
       if (!Sklepy->Contains(wszystkie.GetValues(i))) SklepyBezWiersza.push_back(wszystkie.GetValues(i));
   }
+  sklepyWczytane_ = WybraneSklepy();
+}
+
+std::vector<int> TDmTRVHarmWpis::WybraneSklepy() {
+  std::vector<int> idy;
+  for (int i = 0; i < Sklepy->GetCount(); ++i) idy.push_back(Sklepy->GetValues(i));
+  return idy;
+}
+
+bool TDmTRVHarmWpis::ZapisywacSklepy() {
+  return (CentralaSieci && (GetNarzucany() || CentralaModemowa)) || (!CentralaSieci && CentralaModemowa);
+}
+
+bool TDmTRVHarmWpis::ZmianyPozaRekordem() {
+  if ((QHarmCeny->GetActive() && QHarmCeny->GetUpdatesPending()) || WybraneSklepy() != sklepyWczytane_) return true;
+  // A program that keeps no chosen shops deletes the stored ones.
+  if (!ZapisywacSklepy() && (Sklepy->GetCount() > 0 || !SklepyBezWiersza.empty())) return true;
+  // Values shown otherwise than stored are written as shown: the options in
+  // their canonical form, the type, the end of a non-promotion.
+  const AnsiString opcje = OpcjeNaTekst(GetNarzucany(), GetBlokadaCen());
+  if (opcje_->GetIsNull() ? !opcje.empty() : opcje_->GetAsString() != opcje) return true;
+  if (!harmTyp_->GetIsNull() && harmTyp_->GetAsInteger() != GetHarmTyp()) return true;
+  return (!CzyPromocja(GetHarmTyp()) || GetWaznyDo() < GetWaznyOd()) && GetWaznyDo() != GetWaznyOd();
+}
+
+void TDmTRVHarmWpis::PoZapisaniu() {
+  TDmTRVElement::PoZapisaniu();
+  // The prices and shops written become those read.
+  if (QHarmCeny->GetActive()) {
+    cenyWczytane_ = WierszeCen();
+    QHarmCeny->CommitUpdates();
+  }
+  sklepyWczytane_ = WybraneSklepy();
 }
 
 // ------------------------------------------------------------ save
@@ -521,7 +555,7 @@ void TDmTRVHarmWpis::ZapiszReszte(int id, bool nowy) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   PowiazWpisy(baza, id, GetDrugiHarmId());
   ZapiszCeny(id, nowy);
-  const bool zapisac = (CentralaSieci && (GetNarzucany() || CentralaModemowa)) || (!CentralaSieci && CentralaModemowa);
+  const bool zapisac = ZapisywacSklepy();
   TVelSetOfIntegers sklepy;
   sklepy.CopySet(Sklepy);
   for (const int sklepId : SklepyBezWiersza) sklepy.Add(sklepId);
@@ -561,11 +595,6 @@ void TDmTRVHarmWpis::ZapiszCeny(int id, bool nowy) {
     baza->ExecSQL(AnsiString("insert into HarmCeny (HarmId, TowId, CenaDet, CenaHurt, CenaDod, CenaNoc, Inne)") + kNL +
                   "values (" + harm + ", " + Liczba(towId) + ", " + wartosci + ")");
   }
-}
-
-void TDmTRVHarmWpis::PoZapisaniu() {
-  TDmTRVElement::PoZapisaniu();
-  if (QHarmCeny->GetActive()) cenyWczytane_ = WierszeCen();
 }
 
 // ============================================================ the goods order

@@ -113,6 +113,8 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The prices changed, or the chosen shops differ from those read.
+  bool ZmianyPozaRekordem() override;
   // The prices written become the prices read.
   void PoZapisaniu() override;
 
@@ -130,6 +132,10 @@ private:
   // (all of them for a new entry).
   void ZapiszCeny(int id, bool nowy);
   void UstawOpcje(bool narzucany, bool blokada);
+  std::vector<int> WybraneSklepy();
+  // The chosen shops are kept in Zasob here.
+  bool ZapisywacSklepy();
+  std::vector<int> sklepyWczytane_;
 
   // The goods' rows as read or last saved.
   std::map<int, AnsiString> cenyWczytane_;

@@ -91,6 +91,12 @@ void TDmTRVJednostka::Inicjuj(bool nowy, int id) {
   pPrecyzja_->SetAsInteger(0);
 }
 
+bool TDmTRVJednostka::ZmianyPozaRekordem() {
+  int miejsca;
+  std::uint8_t rodzaj;
+  return !pPrecyzja_->GetIsNull() && !DekodujPrecyzje(pPrecyzja_, miejsca, rodzaj);
+}
+
 void TDmTRVJednostka::PrzedZapisem(int id) {
   // An out-of-range Precyzja is written back clamped; NULL, which reads as
   // 0 places, stays NULL.

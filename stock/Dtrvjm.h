@@ -32,6 +32,9 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // Everything a unit writes is its row; an out-of-range Precyzja is
+  // written back clamped.
+  bool ZmianyPozaRekordem() override;
 
 private:
   // Clamps an invalid precision, refuses a blank name (2837) and another

@@ -32,6 +32,8 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The price option is read with the row.
+  bool ZmianyPozaRekordem() override { return false; }
   void PrzygotujOdczytKopii() override;
 
 private:

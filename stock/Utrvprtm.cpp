@@ -130,6 +130,8 @@ void TTRVPrtMag::Wczytaj(int towId, int pmId) {
   Wyczysc(towId, pmId, -1);
   auto q = Zapytanie(Wykazy, "select * from PrtMag\r\n" + KluczPartii(towId, pmId), true);
   WczytajWierszPartii(*this, q.get(), "TowId", "MagId", "KontrId");
+  nrPartiiWczytany_ = NrPartii;
+  dataWaznWczytana_ = DataWazn;
 }
 
 void TTRVPrtMag::WczytajKopie(int sklepId, int sklepTowId, int pmId) {
@@ -189,11 +191,9 @@ void TTRVPrtMag::Zapisz() {
   if (!Wczytana) return;
   TTRVBazaDanych* baza = Wykazy->Baza;
   TTRVTransakcja transakcja(baza);
-  // Another program wrote the lot since it was read: this save would put
-  // back its number and expiry date.
-  if (ZmianaPartii(Wykazy, TowId, PMId) != Zmiana) throw ETRVBladBazy(ETRVBladBazy::KonfliktZapisu);
+  std::set<int> usuniete, niezmienione, zmienione;
+  bool dodane = false;
   if (Szczegoly) {
-    std::set<int> usuniete, niezmienione, zmienione;
     {
       auto q = Zapytanie(Wykazy,
                          "/* odczyt przed modyfikacja dodatkowych szczegolow jednej partii */\r\n"
@@ -212,6 +212,23 @@ void TTRVPrtMag::Zapisz() {
           zmienione.insert(typ);
       }
     }
+    for (int i = 0; i < Szczegoly->GetCount(); ++i) {
+      auto* s = static_cast<TTRVSzczegPrtMag*>(Szczegoly->Get(i));
+      if (!niezmienione.count(s->TypDanych) && !zmienione.count(s->TypDanych) && !Trim(s->Tekst).empty())
+        dodane = true;
+    }
+  }
+  // A lot that reads as loaded is not written: its stamp, number and date
+  // stay as stored.
+  const bool nrZmieniony = NrPartii != nrPartiiWczytany_, dataZmieniona = DataWazn != dataWaznWczytana_;
+  if (usuniete.empty() && zmienione.empty() && !dodane && !nrZmieniony && !dataZmieniona) {
+    transakcja.Zatwierdz();
+    return;
+  }
+  // Another program wrote the lot since it was read: this save would put
+  // back its number and expiry date.
+  if (ZmianaPartii(Wykazy, TowId, PMId) != Zmiana) throw ETRVBladBazy(ETRVBladBazy::KonfliktZapisu);
+  if (Szczegoly) {
     for (int typ : usuniete) UsunSzczegPrtMag(Wykazy, TowId, PMId, static_cast<std::int16_t>(typ));
     for (int i = 0; i < Szczegoly->GetCount(); ++i) {
       auto* s = static_cast<TTRVSzczegPrtMag*>(Szczegoly->Get(i));
@@ -222,15 +239,17 @@ void TTRVPrtMag::Zapisz() {
         DodajSzczegPrtMag(Wykazy, TowId, PMId, s->TypDanych, s->Tekst);
     }
   }
-  baza->ExecSQL("update PrtMag set\r\n"
-                " NrPartii = " + TekstLubNull(NrPartii) + ",\r\n"
-                " DataWazn = " + DataDoSQL(DataWazn) + ",\r\n"
-                " Zmiana = getdate()\r\n" +
-                KluczPartii(TowId, PMId));
+  // A column left as read keeps its stored value (a time of day, '' or NULL).
+  baza->ExecSQL("update PrtMag set\r\n" +
+                (nrZmieniony ? " NrPartii = " + TekstLubNull(NrPartii) + ",\r\n" : AnsiString()) +
+                (dataZmieniona ? " DataWazn = " + DataDoSQL(DataWazn) + ",\r\n" : AnsiString()) +
+                " Zmiana = getdate()\r\n" + KluczPartii(TowId, PMId));
   PrzeliczPartie(Wykazy, TowId, PMId, false, false, false);
   const TDateTime zapisana = ZmianaPartii(Wykazy, TowId, PMId);
   transakcja.Zatwierdz();
   Zmiana = zapisana;
+  nrPartiiWczytany_ = NrPartii;
+  dataWaznWczytana_ = DataWazn;
 }
 
 // ---------------------------------------------------------------- row operations

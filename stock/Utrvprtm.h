@@ -58,7 +58,8 @@ public:
   void WczytajSzczegoly();
   bool CzySzczegolyWczytane() const { return Szczegoly != nullptr; }
   // Writes back a read head-office lot: the details when they were used,
-  // NrPartii and DataWazn, then recomputes Pozostalo. Nothing when unread.
+  // NrPartii and DataWazn, then recomputes Pozostalo. Nothing when unread
+  // or when nothing differs from what was read.
   void Zapisz();
 
   TDmTRVWDWykazy* Wykazy;
@@ -86,6 +87,9 @@ public:
 private:
   void ZwolnijSzczegoly();
   void ZapewnijSzczegoly();
+  // NrPartii and DataWazn as read (or last saved).
+  AnsiString nrPartiiWczytany_;
+  TDateTime dataWaznWczytana_ = 0;
 };
 
 // The lot of the goods, warehouse, price and rate that receipt line (dokId,

@@ -55,6 +55,7 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  bool ZmianyPozaRekordem() override { return false; }
 
 private:
   // The group digits and the extra check packed in DodKontrola.

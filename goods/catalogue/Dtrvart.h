@@ -42,6 +42,8 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // A save writes the name only; the goods list is saved by its own calls.
+  bool ZmianyPozaRekordem() override { return false; }
   void PrzygotujOdczytKopii() override;
 
 private:

@@ -318,6 +318,28 @@ int TDmTRVAsortyment::Dodaj() {
   return asId;
 }
 
+AnsiString TDmTRVAsortyment::KluczRodzica(int asId) {
+  return "where Tabela = " + IntToStr(TabelaRodzica) + " and Id = " + IntToStr(asId) + " and Typ = " + TypRodzica;
+}
+
+bool TDmTRVAsortyment::CzytajRodzica(int asId, AnsiString& zapisany) {
+  auto q = OtworzZapytaniePrzewijane(Wykazy->Baza, "select Sciezka from Zasob\r\n" + KluczRodzica(asId));
+  if (q->GetIsEmpty()) return false;
+  q->First();
+  zapisany = Trim(q->GetField(0)->GetAsString());
+  return true;
+}
+
+bool TDmTRVAsortyment::ZmianyPozaRekordem() {
+  if (Przydzial) return true;
+  if (WEdycji) return false;
+  // The parent link is written outside the edit form when it reads otherwise.
+  const int rodzic = GetRodzic();
+  AnsiString zapisany;
+  if (!CzytajRodzica(GetId(), zapisany)) return rodzic >= 0;
+  return AnsiCompareText(zapisany, rodzic >= 0 ? IntToStr(rodzic) : AnsiString()) != 0;
+}
+
 void TDmTRVAsortyment::Popraw(int asId) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   SprawdzNazwe(asId);
@@ -329,20 +351,16 @@ void TDmTRVAsortyment::Popraw(int asId) {
   if (Przydzial) Przydzial->Zapisz(asId);
   if (!WEdycji) {
     SprawdzRodzica(asId);
-    const AnsiString klucz = "where Tabela = " + IntToStr(TabelaRodzica) + " and Id = " + IntToStr(asId) +
-                             " and Typ = " + TypRodzica;
-    auto q = OtworzZapytaniePrzewijane(baza, "select Sciezka from Zasob\r\n" + klucz);
+    const AnsiString klucz = KluczRodzica(asId);
     const int rodzic = GetRodzic();
     const AnsiString tekstRodzica = rodzic >= 0 ? IntToStr(rodzic) : AnsiString();
-    if (q->GetIsEmpty()) {
+    AnsiString zapisany;
+    if (!CzytajRodzica(asId, zapisany)) {
       if (rodzic >= 0)
         Wykonaj(baza, "insert into Zasob (Tabela, Id, Typ, Sciezka)\r\nvalues (" + IntToStr(TabelaRodzica) + ", " +
                           IntToStr(asId) + ", " + TypRodzica + ", " + TxTools::ToDBField(tekstRodzica, -1) + ")");
-    } else {
-      q->First();
-      const AnsiString zapisany = Trim(q->GetField(0)->GetAsString());
-      if (AnsiCompareText(zapisany, tekstRodzica) != 0)
-        Wykonaj(baza, "update Zasob set Sciezka = " + TxTools::ToDBField(tekstRodzica, -1) + "\r\n" + klucz);
+    } else if (AnsiCompareText(zapisany, tekstRodzica) != 0) {
+      Wykonaj(baza, "update Zasob set Sciezka = " + TxTools::ToDBField(tekstRodzica, -1) + "\r\n" + klucz);
     }
   }
   baza->RejestrujZmiane(173, GetNazwa(), TabelaAsortymentow, asId, -1, "");

@@ -82,12 +82,18 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int asId) override;
+  // The categories' assignment was read for editing, or (outside the edit
+  // form) the parent link reads otherwise than stored.
+  bool ZmianyPozaRekordem() override;
 
 private:
   void ZwolnijRodzicaIPrzydzial();
   void WczytajRodzica();
   void SprawdzNazwe(int pomijanyAsId);
   void SprawdzRodzica(int asId);
+  AnsiString KluczRodzica(int asId);
+  // The stored parent link; false without its row.
+  bool CzytajRodzica(int asId, AnsiString& zapisany);
   Extended Modyfikator(TMField* wartosc, TMField* opcja, bool forma);
   void UstawModyfikator(TMField* wartosc, TMField* opcja, bool forma, Extended x);
 

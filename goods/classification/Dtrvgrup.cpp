@@ -11,6 +11,7 @@
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Classes.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/SysUtils.h"
 
 #include <memory>
@@ -47,7 +48,11 @@ TDmTRVGrupa::TDmTRVGrupa(TComponent* owner, TDmTRVWDWykazy* wykazy)
 AnsiString TDmTRVGrupa::GetNazwa() { return FNazwa->GetAsString(); }
 void TDmTRVGrupa::UstawNazwe(const AnsiString& nazwa) { FNazwa->SetAsString(Trim(nazwa)); }
 AnsiString TDmTRVGrupa::GetOpis() { return FOpis->GetAsString(); }
-void TDmTRVGrupa::UstawOpis(const AnsiString& opis) { FOpis->SetAsString(Trim(opis)); }
+void TDmTRVGrupa::UstawOpis(const AnsiString& opis) {
+  // No description stays NULL.
+  if (FOpis->GetIsNull() && Trim(opis).empty()) return;
+  FOpis->SetAsString(Trim(opis));
+}
 
 // ------------------------------------------------------------ categories
 
@@ -334,6 +339,45 @@ void TDmTRVGrupa::Inicjuj(bool nowy, int id) {
   QWartosci->GetSQL()->SetText("select ParId, Wartosc from GrWartosc where GrId = " + IntToStr(id));
   QWartosci->Open();
   WczytajZasoby();
+  ZapamietajWczytane();
+}
+
+void TDmTRVGrupa::ZapamietajWczytane() {
+  warunkiWczytane_ = Warunki();
+  kategorieWczytane_ = WybraneKategorie();
+  bezKategoriiWczytane_ = TowaryBezKategorii;
+}
+
+void TDmTRVGrupa::PoZapisaniu() {
+  TDmTRVElementTabeli::PoZapisaniu();
+  if (QWartosci->GetActive()) QWartosci->CommitUpdates();
+  ZapamietajWczytane();
+}
+
+std::vector<AnsiString> TDmTRVGrupa::Warunki() {
+  std::vector<AnsiString> warunki;
+  if (!QWartosci->GetActive()) return warunki;
+  QWartosci->BeginScrollUpdate();
+  Finally koniec{[this] { QWartosci->EndScrollUpdate(); }};
+  for (int i = 0; i < QWartosci->GetCount(); ++i) {
+    QWartosci->SetPosition(i);
+    TMField* parId = QWartosci->FieldByName("ParId");
+    TMField* wartosc = QWartosci->FieldByName("Wartosc");
+    warunki.push_back((parId->GetIsNull() ? AnsiString("NULL") : IntToStr(parId->GetAsInteger())) + "|" +
+                      (wartosc->GetIsNull() ? AnsiString("NULL") : IntToStr(wartosc->GetAsInteger())));
+  }
+  return warunki;
+}
+
+std::vector<int> TDmTRVGrupa::WybraneKategorie() {
+  std::vector<int> idy;
+  for (int i = 0; i < Kategorie.GetCount(); ++i) idy.push_back(Kategorie.GetValues(i));
+  return idy;
+}
+
+bool TDmTRVGrupa::ZmianyPozaRekordem() {
+  return QWartosci->GetUpdatesPending() || Warunki() != warunkiWczytane_ || WybraneKategorie() != kategorieWczytane_ ||
+         TowaryBezKategorii != bezKategoriiWczytane_;
 }
 
 void TDmTRVGrupa::WczytajZasoby() {
@@ -424,8 +468,10 @@ void TDmTRVGrupa::Popraw(int grId) {
   SprawdzNazwe(grId);
   Wykazy->Baza->ExecSQL("update GrupaTow set\r\n Nazwa = " + TxTools::ToDBField(GetNazwa(), -1) + ",\r\n Opis = " +
                         TxTools::ToDBField(GetOpis(), -1) + "\r\nwhere GrId = " + IntToStr(grId));
-  ZapiszWarunki(grId);
-  ZapiszZasoby(grId);
+  // The conditions and the categories are written only when they differ
+  // from those read: stored rows stay as they are.
+  if (QWartosci->GetUpdatesPending() || Warunki() != warunkiWczytane_) ZapiszWarunki(grId);
+  if (CzyKategorieZmienione()) ZapiszZasoby(grId);
 }
 
 void UsunFiltr(TTRVBazaDanych* baza, int grId) {

@@ -60,6 +60,10 @@ public:
   // Replaces the parameter's condition rows by one row per value.
   void UstawWarunek(TVelSetOfIntegers* wartosci, int parId);
   void UsunWarunkiSpoza(TVelSetOfIntegers* parIdy);
+  // The chosen categories (or goods without one) differ from those read.
+  bool CzyKategorieZmienione() {
+    return WybraneKategorie() != kategorieWczytane_ || TowaryBezKategorii != bezKategoriiWczytane_;
+  }
   void WyczyscWarunki();
   bool CzyWarunkiParametrow();
   // False for an empty set.
@@ -93,12 +97,22 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The conditions or the chosen categories differ from those read.
+  bool ZmianyPozaRekordem() override;
+  void PoZapisaniu() override;
 
 private:
   void WczytajZasoby();
+  // The conditions as "ParId|Wartosc", in order, and the categories.
+  std::vector<AnsiString> Warunki();
+  std::vector<int> WybraneKategorie();
+  void ZapamietajWczytane();
   void SprawdzNazwe(int pomijanyGrId);
   void ZapiszWarunki(int grId);
   void ZapiszZasoby(int grId);
+  std::vector<AnsiString> warunkiWczytane_;
+  std::vector<int> kategorieWczytane_;
+  bool bezKategoriiWczytane_ = false;
   TMField* FGrId = nullptr;
   TMField* FNazwa = nullptr;
   TMField* FOpis = nullptr;

@@ -14,6 +14,7 @@
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
 
@@ -331,28 +332,41 @@ void TDmTRVKategoria::SprawdzNazwe(int pomijanyKatId) {
   if (CzyNazwaZajeta(inna, GetNazwa(), pomijanyKatId)) throw ETRVWDError(2878, IntToStr(inna));
 }
 
-void TDmTRVKategoria::ZapiszParametry(int katId) {
+std::vector<TDmTRVKategoria::TParametrKategorii> TDmTRVKategoria::ParametryDoZapisu() {
+  std::vector<TParametrKategorii> wynik;
   TKMQuery* q = GetListaParametrow()->Query;
-  TVelSetOfIntegers zapisane(100);
-  int kolejnosc = 0;
+  q->BeginScrollUpdate();
+  Finally koniec{[q] { q->EndScrollUpdate(); }};
+  std::set<int> byly;
   for (int k = 0; k < q->GetCount(); ++k) {
     q->SetPosition(k);
     TMField* par = q->FieldByName("ParId");
-    if (par->GetIsNull() || !zapisane.Add(par->GetAsInteger())) continue;
-    const int parId = par->GetAsInteger();
-    int wartDom = q->FieldByName("WartDom")->GetAsInteger();
-    TDataModulePtr<TDmTRVParametr> p = MakeDataModule<TDmTRVParametr>(nullptr, Wykazy);
-    p->Wczytaj(parId);
-    if (p->CzyZakres()) {
-      wartDom = std::clamp(wartDom, p->GetWartMin(), p->GetWartMax());
+    if (par->GetIsNull() || !byly.insert(par->GetAsInteger()).second) continue;
+    TParametrKategorii p{par->GetAsInteger(), q->FieldByName("WartDom")->GetIsNull(),
+                         q->FieldByName("WartDom")->GetAsInteger()};
+    // The default is brought into the parameter's range or list.
+    TDataModulePtr<TDmTRVParametr> parametr = MakeDataModule<TDmTRVParametr>(nullptr, Wykazy);
+    parametr->Wczytaj(p.parId);
+    int wartDom = p.wartDom;
+    if (parametr->CzyZakres()) {
+      wartDom = std::clamp(wartDom, parametr->GetWartMin(), parametr->GetWartMax());
     } else {
       TVelSetOfIntegers wartosci(100);
-      p->GetWartosci(&wartosci);
+      parametr->GetWartosci(&wartosci);
       if (wartosci.GetCount() > 0 && !wartosci.Contains(wartDom)) wartDom = wartosci.GetValues(0);
     }
-    Wykazy->Baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom)\r\nvalues (" + IntToStr(katId) +
-                          ", " + IntToStr(parId) + ", " + IntToStr(++kolejnosc) + ", " + IntToStr(wartDom) + ")");
+    if (wartDom != p.wartDom) p.bezWartosci = false;
+    p.wartDom = wartDom;
+    wynik.push_back(p);
   }
+  return wynik;
+}
+
+void TDmTRVKategoria::ZapiszParametry(int katId) {
+  int kolejnosc = 0;
+  for (const TParametrKategorii& p : ParametryDoZapisu())
+    Wykazy->Baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom)\r\nvalues (" + IntToStr(katId) +
+                          ", " + IntToStr(p.parId) + ", " + IntToStr(++kolejnosc) + ", " + IntToStr(p.wartDom) + ")");
 }
 
 void TDmTRVKategoria::ZapiszZasoby(int katId) {
@@ -375,28 +389,48 @@ int TDmTRVKategoria::Dodaj() {
   return katId;
 }
 
+bool TDmTRVKategoria::ZasobyZmienione(int katId) {
+  // A missing row reads as none.
+  AnsiString format;
+  AnsiString rozmiar = "-1";
+  auto q = OtworzZapytaniePrzewijane(Wykazy->Baza, "select Typ, Sciezka from Zasob where Tabela = " +
+                                                       IntToStr(TabelaKategorii) + " and Id = " + IntToStr(katId));
+  for (q->First(); !q->GetEof(); q->Next()) {
+    const AnsiString typ = Trim(q->GetField(0)->GetAsString());
+    if (TxTools::Compare(typ, "Format", true) == 0) format = Trim(q->GetField(1)->GetAsString());
+    if (TxTools::Compare(typ, "ParRozmiar", true) == 0) rozmiar = Trim(q->GetField(1)->GetAsString());
+  }
+  return format != FormatKodu || rozmiar != IntToStr(GetParRozmiarId());
+}
+
+bool TDmTRVKategoria::ParametryZmienione(int katId) {
+  if (!ListaParametrow) return false;
+  // The rows as ZapiszParametry writes them, in order, against those stored;
+  // a default NULL in both stays.
+  std::vector<AnsiString> lista, zapisane;
+  for (const TParametrKategorii& p : ParametryDoZapisu())
+    lista.push_back(IntToStr(p.parId) + "|" + (p.bezWartosci ? AnsiString("NULL") : IntToStr(p.wartDom)));
+  auto q = OtworzZapytanie(Wykazy->Baza, "select ParId, WartDom from KatParam where KatId = " + IntToStr(katId) +
+                                             "\r\norder by Kolejnosc, ParId");
+  for (q->First(); !q->GetEof(); q->Next())
+    zapisane.push_back(IntToStr(q->GetField(0)->GetAsInteger()) + "|" +
+                       (q->GetField(1)->GetIsNull() ? AnsiString("NULL") : IntToStr(q->GetField(1)->GetAsInteger())));
+  return lista != zapisane;
+}
+
+bool TDmTRVKategoria::ZmianyPozaRekordem() { return ParametryZmienione(GetId()) || ZasobyZmienione(GetId()); }
+
 void TDmTRVKategoria::Popraw(int katId) {
   SprawdzNazwe(katId);
   Wykazy->Baza->ExecSQL("update Kategoria set Nazwa = " + TxTools::ToDBField(GetNazwa(), -1) +
                         "\r\nwhere KatId = " + IntToStr(katId));
-  if (ListaParametrow) {
+  if (ParametryZmienione(katId)) {
     Wykazy->Baza->ExecSQL("delete from KatParam where KatId = " + IntToStr(katId));
     ZapiszParametry(katId);
   }
   // The code format and the size parameter are written only when they read
-  // otherwise than stored (a missing row reads as none).
-  AnsiString format;
-  AnsiString rozmiar = "-1";
-  {
-    auto q = OtworzZapytaniePrzewijane(Wykazy->Baza, "select Typ, Sciezka from Zasob where Tabela = " +
-                                                         IntToStr(TabelaKategorii) + " and Id = " + IntToStr(katId));
-    for (q->First(); !q->GetEof(); q->Next()) {
-      const AnsiString typ = Trim(q->GetField(0)->GetAsString());
-      if (TxTools::Compare(typ, "Format", true) == 0) format = Trim(q->GetField(1)->GetAsString());
-      if (TxTools::Compare(typ, "ParRozmiar", true) == 0) rozmiar = Trim(q->GetField(1)->GetAsString());
-    }
-  }
-  if (format != FormatKodu || rozmiar != IntToStr(GetParRozmiarId())) ZapiszZasoby(katId);
+  // otherwise than stored.
+  if (ZasobyZmienione(katId)) ZapiszZasoby(katId);
   Wykazy->Baza->RejestrujZmiane(PoprawionoKategorie, GetNazwa(), 1, katId, -1, "");
   ZarejestrujZmianeKategorii(Wykazy->Baza);
 }

@@ -5,6 +5,8 @@
 // goods of a category and its delete.
 #include "framework/Dtrveltb.h"
 
+#include <vector>
+
 class TDmTRVListaParametrow;
 class TDmTRVParametr;
 class TDmTRVTowar;
@@ -38,6 +40,17 @@ public:
   AnsiString UtworzKodAutomatyczny(TDmTRVTowar* towar, int licznik, AnsiString& kodKontrCache, int& kontrIdCache);
   bool CzyNazwaZajeta(int& katId, const AnsiString& nazwa, int pomijanyKatId);
   void ZapiszParametry(int katId);
+  // A parameter of the list as ZapiszParametry writes it: its default in
+  // range (bezWartosci: NULL in the list and left so).
+  struct TParametrKategorii {
+    int parId;
+    bool bezWartosci;
+    int wartDom;
+  };
+  std::vector<TParametrKategorii> ParametryDoZapisu();
+  // A save writes the parameter list: a new category, or a list read and
+  // changed.
+  bool CzyParametryDoZapisu() { return CzyNowy() || ParametryZmienione(GetId()); }
   void ZapiszZasoby(int katId);
 
   AnsiString FormatKodu;
@@ -47,9 +60,15 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The parameter list was read for editing, or the code format or the size
+  // parameter reads otherwise than stored.
+  bool ZmianyPozaRekordem() override;
 
 private:
   void SprawdzNazwe(int pomijanyKatId);
+  bool ZasobyZmienione(int katId);
+  // The parameter list was read and differs from the stored one.
+  bool ParametryZmienione(int katId);
   // The ParId of list row k; -1 without one.
   int ParIdWiersza(int k);
   // The row of the parameter; -1 without one.
@@ -69,7 +88,8 @@ void UsunKategorie(TTRVBazaDanych* baza, int katId);
 // Brings the goods' values into line with their categories' parameters:
 // values of parameters the category lacks go (all of an item without a
 // category), a parameter the category has and the item lacks gets the
-// category's default; each parameter in a transaction of its own.
+// category's default; each parameter in a transaction of its own, or all
+// in the caller's.
 void PrzebudujWartosciParametrow(TDmTRVWDWykazy* wykazy);
 // Removes from parIdy every parameter missing from one of the categories;
 // the count removed (0 when either set is empty).

@@ -9,10 +9,12 @@
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Finally.h"
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -305,14 +307,38 @@ void TDmTRVParametr::PoprawWartosciDomyslne(int parId) {
   }
 }
 
+bool TDmTRVParametr::ZmianyPozaRekordem() { return WartosciZmienione(); }
+
+bool TDmTRVParametr::WartosciZmienione() {
+  // The values as WstawWartosci writes them, against those stored.
+  std::vector<AnsiString> lista;
+  if (QWartosci->GetActive() && !CzyZakres()) {
+    QWartosci->BeginScrollUpdate();
+    Finally koniec{[this] { QWartosci->EndScrollUpdate(); }};
+    std::set<int> byly;
+    for (int i = 0; i < QWartosci->GetCount(); ++i) {
+      const int w = GetWartosc(i);
+      if (byly.insert(w).second) lista.push_back(IntToStr(w) + "|" + GetTekstWartosci(i));
+    }
+  }
+  std::vector<AnsiString> zapisane;
+  auto q = OtworzZapytanie(Wykazy->Baza, "select Wartosc, Tekst from ParWartosc\r\nwhere ParId = " +
+                                             IntToStr(GetId()) + "\r\norder by KolejnoscListy");
+  for (q->First(); !q->GetEof(); q->Next())
+    zapisane.push_back(IntToStr(q->GetField(0)->GetAsInteger()) + "|" + q->GetField(1)->GetAsString());
+  return lista != zapisane;
+}
+
 void TDmTRVParametr::Popraw(int id) {
   SprawdzPrzedZapisem(id);
   Wykazy->Baza->ExecSQL("update Parametr set\r\n Nazwa = " + TxTools::ToDBField(Trim(GetNazwa()), -1) +
                         ",\r\n TypPar = " + IntToStr(CzyZakres() ? 1 : 0) + ",\r\n WartMin = " +
                         IntToStr(GetWartMin()) + ",\r\n WartMax = " + IntToStr(GetWartMax()) +
                         "\r\nwhere ParId = " + IntToStr(id));
-  Wykazy->Baza->ExecSQL("delete from ParWartosc where ParId = " + IntToStr(id));
-  WstawWartosci(id);
+  if (WartosciZmienione()) {
+    Wykazy->Baza->ExecSQL("delete from ParWartosc where ParId = " + IntToStr(id));
+    WstawWartosci(id);
+  }
   PoprawWartosciDomyslne(id);
   ZarejestrujZmianeKategorii(Wykazy->Baza);
 }

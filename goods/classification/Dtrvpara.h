@@ -69,10 +69,13 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The values differ from those stored.
+  bool ZmianyPozaRekordem() override;
 
 private:
   void SprawdzPrzedZapisem(int pomijanyParId);
   void WstawWartosci(int parId);
+  bool WartosciZmienione();
   void PoprawWartosciDomyslne(int parId);
   bool WRzedzie(int i);
   // The numbers of the stored parameter named outside its list, read once per load.

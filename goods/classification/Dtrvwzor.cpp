@@ -11,11 +11,13 @@
 #include "qx7tools/Txtools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
+#include "vcl/core/Finally.h"
 #include "vcl/ui/Forms.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -351,6 +353,31 @@ int TDmTRVWzorzec::Dodaj() {
   return id;
 }
 
+bool TDmTRVWzorzec::ZmianyPozaRekordem() { return PozycjeZmienione(); }
+
+bool TDmTRVWzorzec::PozycjeZmienione() {
+  if (!QPozWz->GetActive()) return false;
+  // The positions in order as ZapiszPozycje writes them, against those stored.
+  auto pozycja = [](TMCustomDataSet* q) {
+    return IntToStr(q->FieldByName("TowId")->GetAsInteger()) + "|" +
+           IloscDoSQL(IloscZPola(q->FieldByName("IloscPlus"), true)) + "|" +
+           IloscDoSQL(IloscZPola(q->FieldByName("IloscMinus"), true));
+  };
+  std::vector<AnsiString> biezace, zapisane;
+  {
+    QPozWz->BeginScrollUpdate();
+    Finally koniec{[this] { QPozWz->EndScrollUpdate(); }};
+    for (int k = 0; k < QPozWz->GetCount(); ++k) {
+      QPozWz->SetPosition(k);
+      biezace.push_back(pozycja(QPozWz));
+    }
+  }
+  auto q = OtworzZapytanie(Wykazy->Baza, "select Kolejnosc, TowId, IloscPlus, IloscMinus\r\nfrom PozWz\r\nwhere WzId = " +
+                                             IntToStr(GetId()) + "\r\norder by WzId, Kolejnosc");
+  for (q->First(); !q->GetEof(); q->Next()) zapisane.push_back(pozycja(q.get()));
+  return biezace != zapisane;
+}
+
 void TDmTRVWzorzec::Popraw(int id) {
   WczytajPozycje();
   Sprawdz(id);
@@ -358,8 +385,10 @@ void TDmTRVWzorzec::Popraw(int id) {
   baza->ExecSQL("update Wzorzec set\r\n TypWzorca = " + FTypWzorca->ToIntegerSQL() + ",\r\n Nazwa = " +
                 FNazwa->ToStringSQL() + ",\r\n Param1 = " + FParam1->ToIntegerSQL() + ",\r\n Param2 = " +
                 FParam2->ToIntegerSQL() + "\r\nwhere WzId = " + IntToStr(id));
-  baza->ExecSQL("delete from PozWz where WzId = " + IntToStr(id));
-  ZapiszPozycje(id);
+  if (PozycjeZmienione()) {
+    baza->ExecSQL("delete from PozWz where WzId = " + IntToStr(id));
+    ZapiszPozycje(id);
+  }
   baza->RejestrujZmiane(KodZmianyWzorca, GetNazwa(), TabelaWzorcow, id, -1, "");
 }
 

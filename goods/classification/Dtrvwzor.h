@@ -72,6 +72,8 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
+  // The positions differ from those stored.
+  bool ZmianyPozaRekordem() override;
 
 private:
   void SprawdzIndeks(int i);
@@ -79,6 +81,7 @@ private:
   // The recipe line rule; false (after the "UWAGA" box) when refused.
   bool RegulaPozycji(int i, int rodzaj, Extended x);
   void ZapiszPozycje(int wzId);
+  bool PozycjeZmienione();
   void Sprawdz(int pomijanyWzId);
   int KolejnoscBiezacego();
 

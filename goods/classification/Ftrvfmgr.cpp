@@ -317,12 +317,14 @@ void TFmTRVFormularzGrupy::EdytujWarunek(TObject*, int parId, bool& zmieniono) {
 
 void TFmTRVFormularzGrupy::OdswiezKontrolki() {
   TFmTRVFormularzElementu::OdswiezKontrolki();
-  TVelSetOfIntegers idy(100);
-  OferowaneParametry(&idy);
-  GetFiltr()->UsunWarunkiSpoza(&idy);
+  UsunWarunkiNieoferowane();
 }
 
-void TFmTRVFormularzGrupy::PrzedZapisem() {
+void TFmTRVFormularzGrupy::PrzedZapisem() { UsunWarunkiNieoferowane(); }
+
+void TFmTRVFormularzGrupy::UsunWarunkiNieoferowane() {
+  // The stored conditions stay while the chosen categories are those read.
+  if (!GetFiltr()->CzyKategorieZmienione()) return;
   TVelSetOfIntegers idy(100);
   OferowaneParametry(&idy);
   GetFiltr()->UsunWarunkiSpoza(&idy);

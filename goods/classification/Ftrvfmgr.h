@@ -34,6 +34,9 @@ public:
   void UstawPrzyciski(TMStatusButtonBar* pasek) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
   void PrzedZapisem() override;
+  // Conditions on parameters the chosen categories do not all offer go,
+  // once the categories differ from those read.
+  void UsunWarunkiNieoferowane();
   bool CzyEdycja() override { return true; }
   void UstawTytul() override;
   bool CzyZastosujWidoczny(bool& zmieniony) override;

@@ -352,7 +352,8 @@ bool TFmTRVFormularzKategorii::PrzyciskStatusu(TMStatusButton* przycisk, bool do
   return TFmTRVFormularzElementu::PrzyciskStatusu(przycisk, dozwolonyPodczasEdycji, dozwolony);
 }
 
-void TFmTRVFormularzKategorii::PoZapisie(bool bylNowy) {
-  TFmTRVFormularzElementu::PoZapisie(bylNowy);
-  PrzebudujWartosciParametrow(Wykazy);
+void TFmTRVFormularzKategorii::ZapiszElement(bool bylNowy) {
+  const bool parametry = GetKategoria()->CzyParametryDoZapisu();
+  TFmTRVFormularzElementu::ZapiszElement(bylNowy);
+  if (parametry) PrzebudujWartosciParametrow(Wykazy);
 }

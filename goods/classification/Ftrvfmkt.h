@@ -26,8 +26,9 @@ public:
   void KontrolkaDoDanych(TWinControl* kontrolka) override;
   void DaneDoKontrolki(TControl* kontrolka) override;
   bool PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolonyPodczasEdycji, bool dozwolony) override;
-  // The goods' values rebuilt after every save.
-  void PoZapisie(bool bylNowy) override;
+  // The goods' values rebuilt in the save's transaction when the
+  // parameters are written.
+  void ZapiszElement(bool bylNowy) override;
   // Right 7.
   bool CzyEdycja() override;
   void UstawTytul() override;

@@ -287,6 +287,31 @@ TEST_P(KazdyElement, TheSecondSaveIsRefusedAndTheFirstStands) {
   EXPECT_NE(Wartosc(p.sprawdz), poA);
 }
 
+// A saves the element as it loaded it: nothing is written (the row, its
+// version and the change log stay), so B, who loaded it too, saves its change
+// unrefused; A's element is saved and a later change of A's is still checked
+// against the row as A read it.
+TEST_P(KazdyElement, AnUnchangedSaveWritesNothingAndRefusesNoOne) {
+  const Przypadek& p = P();
+  Wstaw(p.wstaw);
+  TElement ea = p.utworz(a->wykazy.get());
+  TElement eb = p.utworz(b->wykazy.get());
+  ea->Wczytaj(p.id);
+  eb->Wczytaj(p.id);
+  const std::string przed = Wartosc(p.sprawdz);
+  const std::string wierszeRejestru = Wartosc("select count(*) from RejestrZmian");
+  ASSERT_EQ(Odmowa([&] { ea->Zapisz(); }), "");
+  EXPECT_FALSE(ea->CzyDoZapisu());
+  EXPECT_EQ(Wartosc(p.sprawdz), przed);
+  EXPECT_EQ(Wartosc("select count(*) from RejestrZmian"), wierszeRejestru) << "nothing is logged";
+  p.zmianaB(eb.get());
+  EXPECT_EQ(Odmowa([&] { eb->Zapisz(); }), "");
+  EXPECT_NE(Wartosc(p.sprawdz), przed);
+  // A, still holding the row as read, changes it: B's save stands in its way.
+  p.zmianaA(ea.get());
+  EXPECT_EQ(Odmowa([&] { ea->Zapisz(); }), kKonflikt);
+}
+
 INSTANTIATE_TEST_SUITE_P(DwaProgramy, KazdyElement,
                          ::testing::Combine(::testing::Values(Silnik::Plik, Silnik::Serwer),
                                             ::testing::Range<size_t>(0, std::size(kPrzypadki))),

@@ -207,13 +207,27 @@ TEST_F(KontrahentZapisTest, TakingTheShopStatusAfterImportsRaises2882AndKeepsNot
   EXPECT_EQ(Wiersze("select count(*) from Sklep where SklepId = 9"), "0");
 }
 
+// The name and the transfer lines put back as shown leave NULL as stored:
+// an empty line does not take the name while the user left it.
+TEST_F(KontrahentZapisTest, TransferLinesPutBackAsShownStayNull) {
+  k->Wczytaj(8);
+  k->SetNazwa(k->GetNazwa());
+  k->SetNaPrzelewie1(k->GetNaPrzelewie1());
+  k->SetNaPrzelewie2(k->GetNaPrzelewie2());
+  k->SetUlica("Długa 3");
+  k->Zapisz();
+  EXPECT_EQ(Wiersze("select coalesce(NaPrzelewie1, 'NULL') || '|' || coalesce(NaPrzelewie2, 'NULL') || '|' || Ulica"
+                    " from Kontrahent where KontrId = 8"),
+            "NULL|NULL|Długa 3");
+}
+
 TEST_F(KontrahentZapisTest, TheChangeLogOfAnUpdate) {
   struct Przypadek {
     const char* opis;
     std::function<void(TDmTRVKontrahent*)> zmiana;
     const char* zmiany;
   } przypadki[] = {
-      {"nothing", [](TDmTRVKontrahent*) {}, "304|"},
+      {"nothing: no statement, nothing logged", [](TDmTRVKontrahent*) {}, ""},
       {"inactive", [](TDmTRVKontrahent* k) { k->SetAktywny(false); }, "304|; 302|"},
       {"kind", [](TDmTRVKontrahent* k) { k->SetOdbiorca(true); }, "304|; 305|DOK('555'A20251209)"},
       {"name", [](TDmTRVKontrahent* k) { k->SetNazwa("Hurtownia Mąki Łódź-Widzew"); }, "304|; 306|"},
@@ -240,8 +254,8 @@ TEST_F(KontrahentZapisTest, TheChangeLogOfAnUpdate) {
 }
 
 // A second save without reloading (the form saves at once when a card code
-// with points changes, then again on OK) logs the save only: the changes and
-// the card history were written by the first; a new contractor's too.
+// with points changes, then again on OK) writes and logs nothing: the changes
+// and the card history were written by the first; a new contractor's too.
 TEST_F(KontrahentZapisTest, ASecondSaveWithoutReloadingRepeatsNothing) {
   const TTRVHistoriaKarty poprzednia = UstawHistorieKarty(DodajHistorieKarty);
   k->Wczytaj(7);
@@ -252,7 +266,7 @@ TEST_F(KontrahentZapisTest, ASecondSaveWithoutReloadingRepeatsNothing) {
   k->SetPunktyPocz(20);
   k->Zapisz();
   k->Zapisz();
-  EXPECT_EQ(Zmiany(7), "304|; 302|; 305|DK('777'A20251209); 306|; 307|z '1234' na '5678'; 308|20; 304|");
+  EXPECT_EQ(Zmiany(7), "304|; 302|; 305|DK('777'A20251209); 306|; 307|z '1234' na '5678'; 308|20");
   EXPECT_EQ(Wiersze("select count(*) from KontrOpis where KontrId = 7 and Znaczenie >= 10000"), "2");
 
   k->Nowy();
@@ -265,7 +279,7 @@ TEST_F(KontrahentZapisTest, ASecondSaveWithoutReloadingRepeatsNothing) {
   UstawHistorieKarty(poprzednia);
   const std::string zmiany = Zmiany(id);
   EXPECT_EQ(zmiany.substr(0, 4), "301|") << zmiany;
-  EXPECT_EQ(zmiany.substr(zmiany.find(';')), "; 304|") << zmiany;
+  EXPECT_EQ(zmiany.find(';'), std::string::npos) << zmiany;
   EXPECT_EQ(Wiersze("select count(*) from KontrOpis where KontrId = " + std::to_string(id) +
                     " and Znaczenie >= 10000"),
             "0");

@@ -70,7 +70,7 @@ TEST_F(Asortyment, NamesMustBeGivenAndUnique) {
   EXPECT_EQ(trvtest::KodIDodatekBledu([&] { a->Zapisz(); }), 2833);
   EXPECT_EQ(Liczba("select count(*) from Asort"), 4);
   a->Wczytaj(1);
-  a->UstawNazwe("Napoje");
+  a->UstawNazwe("NAPOJE");
   EXPECT_EQ(trvtest::KodIDodatekBledu([&] { a->Zapisz(); }), 0);
   EXPECT_EQ(Liczba("select count(*) from RejestrZmian where Kod = 173 and Id = 1"), 1);
   a->Wczytaj(2);

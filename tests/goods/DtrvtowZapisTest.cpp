@@ -631,6 +631,26 @@ TEST_F(ZapisTowaru, DeletionRefusesStockAndCentralItemsInShops) {
 
 // A package that active goods carry stays, the message naming them; a save
 // meeting a deleted or missing package names it and the item.
+// Values a form puts back as they are shown change nothing stored: a kitchen
+// printer 0 reads as none and stays 0, an empty storage text stays empty;
+// a changed name is the only column written.
+TEST_F(ZapisTowaru, ValuesPutBackAsShownStayAsStored) {
+  baza->ExecSQL("update Towar set NrDrukarki = 0, Rezerwa1 = '' where TowId = 12");
+  const std::string kolumny = "select count(*) from Towar where TowId = 12 and NrDrukarki = 0 and Rezerwa1 = ''";
+  Towar(12);
+  t->SetNrDrukarki(t->GetNrDrukarki());
+  t->SetSkladowanie(t->GetSkladowanie());
+  t->SetIleNaPalecie(t->GetIleNaPalecie());
+  AnsiString kod;
+  t->GetKodDlaZamowien(kod);
+  t->SetKodDlaZamowien(kod);
+  EXPECT_FALSE(t->CzyDoZapisu());
+  t->SetNazwa("Mleko łaciate 3,2%");
+  t->Zapisz();
+  EXPECT_EQ(Tekst(kolumny), "1");
+  EXPECT_EQ(Tekst("select Nazwa from Towar where TowId = 12"), "Mleko łaciate 3,2%");
+}
+
 TEST_F(ZapisTowaru, APackageGoodsCarryIsNotDeleted) {
   baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, AsId, JMId, TypTowaru, CKU, Aktywny) values"
                 " (40, 'Skrzynka', 'A40', 3, 1, 3, '', 1), (41, 'Piwo 1', 'A41', 3, 1, 0, '', 1),"
@@ -658,6 +678,7 @@ TEST_F(ZapisTowaru, APackageGoodsCarryIsNotDeleted) {
   // The goods save names the package and the item.
   Towar(47);
   t->SetOpakId(40);
+  t->SetIndeks1("P-7");
   b = Przechwyc([&] { t->Zapisz(); });
   EXPECT_EQ(b.kod, 2818);
   EXPECT_EQ(b.opis, "Przypisane opakowanie mogło zostać usunięte: opakowanie [40] Skrzynka, towar [47] Piwo 7");

@@ -224,4 +224,37 @@ TEST_F(FormularzKategorii, AWrongFormatIsRefusedAndTheFieldKeepsTheStoredOne) {
   });
 }
 
+// The goods' values are rebuilt in the save's transaction: when the rebuild
+// fails, the category's parameters stay as stored and the form stays open
+// with the change; the retry writes both.
+TEST_F(FormularzKategorii, AFailedRebuildOfTheGoodsValuesTakesTheSaveBack) {
+  const std::string parametry =
+      "select group_concat(ParId || ':' || Kolejnosc, ' ') from (select * from KatParam where KatId = 4"
+      " order by Kolejnosc)";
+  const std::string wartosci =
+      "select group_concat(TowId || ':' || ParId || '=' || Wartosc, ' ') from (select * from TowWartosc"
+      " order by TowId, ParId)";
+  EXPECT_TRUE(Edytuj(4, [&](TFmTRVFormularzKategorii* f) {
+    NaNastepnymOknie<TFmTRVWykazParametrow>(script, [](auto* w) {
+      ASSERT_TRUE(w->GetLista()->Znajdz(3, -1));
+      w->SetModalResult(mrOk);
+    });
+    f->SBarLista->ButtonByName("Dodaj")->DoClick();
+    ASSERT_EQ(Litery(f), "AFason: BDługość wkładki: CKolor:");
+    baza->ExecSQL("alter table TowWartosc rename to TowWartoscX");
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+    EXPECT_EQ(TakeExceptions().size(), 1u);
+    EXPECT_EQ(f->GetModalResult(), mrNone);
+    baza->ExecSQL("alter table TowWartoscX rename to TowWartosc");
+    EXPECT_EQ(Jedno(parametry), "7:1 12:2");
+    EXPECT_EQ(Jedno(wartosci), "20:7=0 20:12=30");
+    EXPECT_EQ(Litery(f), "AFason: BDługość wkładki: CKolor:");
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+  }));
+  EXPECT_EQ(Jedno(parametry), "7:1 12:2 3:3");
+  EXPECT_EQ(Jedno(wartosci), "20:3=4 20:7=0 20:12=30 21:3=4 21:7=1 21:12=25");
+}
+
 }  // namespace

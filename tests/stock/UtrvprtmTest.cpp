@@ -277,10 +277,35 @@ TEST_F(Partie, SavingALotWritesOnlyTheChangedDetails) {
   druga.Zapisz();
   const std::string drugie = PoZnaczniku("przed zapisem 2'");
   EXPECT_EQ(drugie.find("SzczegPrtMag"), std::string::npos) << drugie;
-  EXPECT_NE(drugie.find("update PrtMag set\r\n NrPartii = null,\r\n DataWazn = null,"), std::string::npos) << drugie;
+  EXPECT_NE(drugie.find("update PrtMag set\r\n DataWazn = null,"), std::string::npos) << drugie;
   EXPECT_NE(drugie.find(" Pozostalo = coalesce("), std::string::npos) << drugie;
   EXPECT_EQ(Partia(pmId, "DataWazn"), "NULL");
   EXPECT_EQ(Szczegoly(pmId).size(), 3u);
+}
+
+// A lot saved as read sends no write: its empty number, the time of its
+// expiry date and its stamp stay; a changed number writes just that.
+TEST_F(Partie, AnUnchangedLotSaveWritesNothing) {
+  const int pmId = ZnajdzLubDodajPartie(wykazy.get(), 1, 2, 5, 2300, EncodeDate(2014, 1, 2), 1, "N1", 0, false, 10, 1, 0);
+  DodajSzczegPrtMag(wykazy.get(), 1, pmId, 101, "Seria A");
+  baza->ExecSQL("update PrtMag set NrPartii = '', DataWazn = 47000.75, Zmiana = 46000.5 where TowId = 1 and PMId = " +
+                std::to_string(pmId));
+  const std::string kolumny = "coalesce(NrPartii, 'NULL') || '|' || DataWazn || '|' || Zmiana || '|' || Pozostalo";
+  const std::string przed = Partia(pmId, kolumny);
+  TTRVPrtMag partia(wykazy.get(), 1, pmId);
+  partia.Wczytaj(1, pmId);
+  EXPECT_EQ(partia.GetSzczegol(101), "Seria A");
+  baza->ExecSQL("select 'przed zapisem 3'");
+  partia.Zapisz();
+  const std::string wyslane = PoZnaczniku("przed zapisem 3'");
+  EXPECT_EQ(wyslane.find("update"), std::string::npos) << wyslane;
+  EXPECT_EQ(wyslane.find("insert"), std::string::npos) << wyslane;
+  EXPECT_EQ(Partia(pmId, kolumny), przed);
+  EXPECT_EQ(Szczegoly(pmId), (std::vector<std::string>{"101|Seria A"}));
+  partia.NrPartii = "L-7";
+  partia.Zapisz();
+  EXPECT_EQ(Partia(pmId, "NrPartii || '|' || DataWazn"), "L-7|" + Partia(pmId, "DataWazn"));
+  EXPECT_EQ(Partia(pmId, "DataWazn"), przed.substr(1, przed.find('|', 1) - 1));
 }
 
 TEST_F(Partie, RecomputingALotFromItsAllocationRows) {

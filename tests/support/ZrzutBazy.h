@@ -2,7 +2,8 @@
 // Every table of a database file as typed rows (NULL, integer, real and text
 // told apart, reals to the last digit), read on a connection of its own, so a
 // test compares everything stored before and after an operation. The row
-// versions and change counters, which every write raises, are left out.
+// versions and change counters, which every write raises, are left out
+// unless asked for (a test that nothing was written at all).
 #include "trvdb/Plcoll.h"
 
 #include <sqlite3.h>
@@ -20,7 +21,8 @@ namespace trvtest {
 // deleted and inserted again shows under its new rowid.
 using TZrzutBazy = std::map<std::string, std::vector<std::string>>;
 
-inline TZrzutBazy ZrzutBazy(const std::string& plik, const std::set<std::string>& pominiete = {}) {
+inline TZrzutBazy ZrzutBazy(const std::string& plik, const std::set<std::string>& pominiete = {},
+                            bool zWersjami = false) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(plik.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
@@ -48,7 +50,7 @@ inline TZrzutBazy ZrzutBazy(const std::string& plik, const std::set<std::string>
       for (int i = 0; i < sqlite3_column_count(st); ++i) {
         // The row's version and the change counter count writes, not values.
         const std::string kolumna = sqlite3_column_name(st, i);
-        if (kolumna == "Wersja" || kolumna == "NrZmiany") continue;
+        if (!zWersjami && (kolumna == "Wersja" || kolumna == "NrZmiany")) continue;
         if (i) r += "|";
         switch (sqlite3_column_type(st, i)) {
           case SQLITE_NULL: r += "NULL"; break;
