@@ -150,6 +150,8 @@ void TDmTRVUzytkownik::Inicjuj(bool nowy, int id) {
   }
   LogiczniePoprawUprawnienia(Uprawnienia, nullptr);
   TylkoUprawnieniaKasowe = false;
+  // A save that writes nothing leaves the rights as read.
+  uprawnieniaZapisane_ = UprawnieniaWczytane;
 }
 
 void TDmTRVUzytkownik::PoOdczycieKopii(bool) {
@@ -159,6 +161,7 @@ void TDmTRVUzytkownik::PoOdczycieKopii(bool) {
   Uprawnienia = UprawnieniaWczytane;
   LogiczniePoprawUprawnienia(Uprawnienia, nullptr);
   TylkoUprawnieniaKasowe = false;
+  uprawnieniaZapisane_ = UprawnieniaWczytane;
 }
 
 void TDmTRVUzytkownik::SprawdzCzyMoznaZapisac(bool wlasny) {
