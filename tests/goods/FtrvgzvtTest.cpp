@@ -20,6 +20,7 @@
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbuft.h"
 #include "trvdb/Trvhaslo.h"
+#include "trvdb/Trvpolacz.h"
 #include "vcl/core/Finally.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/ComCtrls.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -602,34 +604,31 @@ TEST_F(ZmianaStawkiVat, NoOrAWrongPasswordWritesNothing) {
 
 // A stop requested while the second batch is written takes effect once it
 // is committed: 200 goods changed, the documents kept unfinished with their
-// lines and the warning. The worker is held inside the second batch by a
-// slow trigger on its 50th item (a count over 90 million rows, about two
-// seconds) while the person presses "Przerwij" shortly after the first
-// batch's commit; the worker asks for a stop only between batches.
+// lines and the warning. The worker is held inside the second batch, once
+// it has read its goods, until the person has pressed "Przerwij"; the worker
+// asks for a stop only between batches.
 TEST_F(ZmianaStawkiVat, AStopInTheSecondBatchKeepsTwoBatches) {
   Towary(1, 250, 2200);
   Magazyny(1);
   baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, CenaMag) select TowId, 1, 2, 8 from Towar");
-  baza->ExecSQLSkrypt("create table Balast (x integer);"
-                      "create trigger Hamulec after update of Stawka on Towar when new.TowId = 150 begin "
-                      "select count(*) from Balast a, Balast b, Balast c; end;");
-  baza->StartTransakcji();
-  for (int i = 0; i < 450; ++i) baza->ExecSQL("insert into Balast (x) values (" + std::to_string(i) + ")");
-  baza->KoniecTransakcji();
   Bufor();
-  TTRVBazaDanych druga(4, "test");
-  druga.Polacz(dbPath, 3, "", "", false);
-  bool przerwano = false;
+  // The worker has read the second batch's goods: it is past the stop check
+  // after the first batch, and the next check comes after the second.
+  auto* polaczenie = dynamic_cast<TTRVPolaczenie*>(baza->GetPolaczenie());
+  ASSERT_NE(polaczenie, nullptr);
+  auto zwykla = polaczenie->OnOperacja;
+  std::atomic<int> odczytanePartie{0};
+  std::atomic<bool> przerwano{false};
+  polaczenie->OnOperacja = [&](const std::string& sql, const std::string& blad) {
+    if (zwykla) zwykla(sql, blad);
+    if (sql.find("as StaraCenaZak") == std::string::npos || !blad.empty() || ++odczytanePartie != 2) return;
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!przerwano && std::chrono::steady_clock::now() < koniec)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  Finally przywroc{[&] { polaczenie->OnOperacja = zwykla; }};
   PrzyPostepie = [&](TFmTRVProgress* p) {
-    if (przerwano || p->Ukryte) return;
-    TKMQuery q;
-    druga.PowiazQuery(&q);
-    q.GetSQL()->SetText("select count(*) from Towar where Stawka = 2300");
-    q.Open();
-    if (q.GetField(0)->GetAsInteger() < 100) return;
-    // The first batch is committed; the worker is past its stop check and on
-    // its way to the 150th item.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (przerwano || p->Ukryte || odczytanePartie < 2) return;
     EXPECT_TRUE(p->StatBar->FindButton("Przerwij")->DoClick());
     przerwano = true;
   };

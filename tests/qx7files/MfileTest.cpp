@@ -2,6 +2,7 @@
 
 #include "tests/support/LimitRozmiaruPlikow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ZamkiPlikow.h"
 #include "vcl/core/DbFiles.h"
 
 #include <gtest/gtest.h>
@@ -358,19 +359,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The POSIX locks /proc/locks lists for this process on the file.
-int ZamkiProcesu(const std::string& plik) {
-  struct stat st;
-  if (::stat(plik.c_str(), &st) != 0) return -1;
-  const std::string pid = " " + std::to_string(::getpid()) + " ";
-  const std::string wezel = ":" + std::to_string(st.st_ino) + " ";
-  std::istringstream s(trvtest::ReadFile("/proc/locks"));
-  std::string linia;
-  int n = 0;
-  while (std::getline(s, linia)) n += linia.find(" POSIX ") != std::string::npos && linia.find(pid) != std::string::npos &&
-                                      linia.find(wezel) != std::string::npos;
-  return n;
-}
 
 class PlikiBazy : public trvtest::TrvTest {};
 
@@ -408,7 +396,7 @@ TEST_F(PlikiBazy, NoFileOfAnOpenDatabaseIsOpenedOrReplacedThroughTheFileLayer) {
     EXPECT_THROW(TMTempFile t(n), EMFileError);
     EXPECT_THROW(TMTempFile t(tmp.File("stary.tmp"), n), EMFileError);
   }
-  EXPECT_EQ(ZamkiProcesu(baza), 1) << "the lock is still the process's";
+  EXPECT_EQ(trvtest::ZamkiProcesuNaPliku(baza), 1) << "the lock is still the process's";
   // (Reading it here drops the lock, as any other descriptor would.)
   EXPECT_EQ(ReadFile(baza), tresc);
   for (const auto& e : fs::directory_iterator(tmp.Path()))

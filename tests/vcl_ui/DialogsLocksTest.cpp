@@ -2,6 +2,7 @@
 // the process's, and closing any descriptor of a file drops every lock the
 // process holds on it (a database's locks among them).
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/ZamkiPlikow.h"
 #include "tests/vcl_ui/DialogiQt.h"
 #include "tests/vcl_ui/PlikiDialogu.h"
 
@@ -31,31 +32,6 @@
 using namespace trvtest;
 
 namespace {
-
-// The POSIX locks /proc/locks lists for this process on the file.
-int ZamkiProcesuNaPliku(const std::string& plik) {
-  struct stat st;
-  if (::stat(plik.c_str(), &st) != 0) return -1;
-  const std::string pid = std::to_string(::getpid());
-  const std::string wezel = ":" + std::to_string(st.st_ino);
-  // /proc/locks is read in pieces while other processes lock and unlock, so
-  // a line can come twice; one process's locks on a file never overlap, so
-  // its distinct ranges are its locks.
-  std::ifstream f("/proc/locks");
-  std::string linia;
-  std::set<std::string> zakresy;
-  while (std::getline(f, linia)) {
-    std::istringstream s(linia);
-    std::string nr, rodzaj, tryb, dostep, p, urzadzenie, od, doKonca;
-    s >> nr >> rodzaj;
-    if (rodzaj == "->") s >> rodzaj;
-    s >> tryb >> dostep >> p >> urzadzenie >> od >> doKonca;
-    if (rodzaj == "POSIX" && p == pid && urzadzenie.size() > wezel.size() &&
-        urzadzenie.compare(urzadzenie.size() - wezel.size(), wezel.size(), wezel) == 0)
-      zakresy.insert(od + " " + doKonca);
-  }
-  return static_cast<int>(zakresy.size());
-}
 
 class DialogsLocks : public UiTest {
 protected:
@@ -129,9 +105,9 @@ TEST_F(DialogsLocks, TheSaveOpenAndFolderDialogsLeaveTheLocksOfTheFilesTheyList)
   };
   for (const auto& o : okna) {
     Zablokuj();
-    for (const std::string& p : pliki) ASSERT_EQ(ZamkiProcesuNaPliku(p), 1) << p;
+    for (const std::string& p : pliki) ASSERT_EQ(trvtest::ZamkiProcesuNaPliku(p), 1) << p;
     PokazIZamknij(std::string(o.nazwa) == "folder" ? std::vector<std::string>{podfolder} : pliki, o.pokaz);
-    for (const std::string& p : pliki) EXPECT_EQ(ZamkiProcesuNaPliku(p), 1) << o.nazwa << ": " << p;
+    for (const std::string& p : pliki) EXPECT_EQ(trvtest::ZamkiProcesuNaPliku(p), 1) << o.nazwa << ": " << p;
   }
 }
 
@@ -161,7 +137,7 @@ TEST_F(DialogsLocks, NoPictureOrTextIsReadFromOrWrittenToAnOpenDatabasesFile) {
     EXPECT_THROW(t.LoadFromFile(n), EInOutError);
     EXPECT_THROW(t.SaveToFile(n), EInOutError);
   }
-  EXPECT_EQ(ZamkiProcesuNaPliku(plik), 1);
+  EXPECT_EQ(trvtest::ZamkiProcesuNaPliku(plik), 1);
   UnregisterDatabaseFile(plik);
   TPicture p;
   p.LoadFromFile(tmp.File("zdjecie.jpg"));
