@@ -7,13 +7,13 @@
 #include "documents/Dtrvlidk.h"
 #include "documents/Dtrvlirz.h"
 #include "documents/Dtrvodcz.h"
+#include "framework/Ftrvprot.h"
 #include "export/Cpelt1Lista.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Velcont.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Utf8.h"
-#include "vcl/ui/Forms.h"
 
 #include <cmath>
 #include <memory>
@@ -122,26 +122,6 @@ std::function<bool(int, int, Extended&)> KwotyZIndeksow(const TVelPointerIndex* 
   };
 }
 
-namespace {
-
-bool BrakMagazynuZgloszony = false;
-
-// Told once, after the run's own messages: the payments went to the settled
-// documents' warehouses.
-void ZglosBrakMagazynu(int magId) {
-  if (!Application || BrakMagazynuZgloszony) return;
-  BrakMagazynuZgloszony = true;
-  const AnsiString tekst = "Magazyn domyślny wybrany w ustawieniach (id " + IntToStr(magId) +
-                           ") nie istnieje.\r\nDokumenty płatności zapisano w magazynach rozliczanych dokumentów; "
-                           "w ustawieniach należy wybrać inny magazyn domyślny.";
-  Application->QueueAfterModal([tekst] {
-    BrakMagazynuZgloszony = false;
-    Application->MessageBox(tekst, "Rozliczenie dokumentów", MB_OK | MB_ICONWARNING);
-  });
-}
-
-}  // namespace
-
 int MagazynRozliczenia(TDmTRVWDWykazy* wykazy) {
   if (wykazy->CfgInne->ParamByName("RozlDokDomyslnyMagazyn")->GetAsInteger() != 0) return -1;
   const int magId = wykazy->CfgWykazy->ParamByName("DomyslnyMagazyn")->GetAsInteger();
@@ -152,7 +132,12 @@ int MagazynRozliczenia(TDmTRVWDWykazy* wykazy) {
   q.GetSQL()->SetText("select MagId from Magazyn where MagId = " + IntToStr(magId));
   q.Open();
   if (!q.GetEof()) return magId;
-  ZglosBrakMagazynu(magId);
+  // Told once, after the run's own messages: the payments went to the settled
+  // documents' warehouses.
+  TRVZglosPoOperacji("Magazyn domyślny wybrany w ustawieniach (id " + IntToStr(magId) +
+                         ") nie istnieje.\r\nDokumenty płatności zapisano w magazynach rozliczanych dokumentów; "
+                         "w ustawieniach należy wybrać inny magazyn domyślny.",
+                     "Rozliczenie dokumentów");
   return -1;
 }
 

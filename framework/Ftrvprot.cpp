@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -236,15 +238,16 @@ void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelList
 
 namespace {
 
-bool ZgloszenieZapisuCzeka = false;
+const char* const kTytulUstawien = "Ustawienia użytkownika";
+
+// The notices waiting for the end of their operation, each text once.
+std::set<std::string>& CzekajaceZgloszenia() {
+  static std::set<std::string> czekajace;
+  return czekajace;
+}
+
 // The user's file could not be read: its notice says why nothing is written.
 bool PlikUzytkownikaNieczytelny = false;
-
-// A notice shown once the operation that met the fault has shown its own.
-void ZglosPoOperacji(const AnsiString& tekst) {
-  if (!Application) return;
-  Application->QueueAfterModal([tekst] { Application->MessageBox(tekst, "Ustawienia użytkownika", MB_OK | MB_ICONWARNING); });
-}
 
 // Every settings file that cannot be read is told, once; its settings are
 // the defaults and nothing overwrites it.
@@ -253,15 +256,23 @@ const bool NieczytelneZgloszone = [] {
     if (plik == TRegistry::RootFile(HKEY_CURRENT_USER)) PlikUzytkownikaNieczytelny = true;
     if (!Application) return;
     if (!Application->InGuiThread()) {
-      Application->Synchronize([plik] { ZglosPoOperacji(TRVTekstNieczytelnychUstawien(plik)); });
+      Application->Synchronize([plik] { TRVZglosPoOperacji(TRVTekstNieczytelnychUstawien(plik), kTytulUstawien); });
       return;
     }
-    ZglosPoOperacji(TRVTekstNieczytelnychUstawien(plik));
+    TRVZglosPoOperacji(TRVTekstNieczytelnychUstawien(plik), kTytulUstawien);
   });
   return true;
 }();
 
 }  // namespace
+
+void TRVZglosPoOperacji(const AnsiString& tekst, const AnsiString& tytul) {
+  if (!Application || !CzekajaceZgloszenia().insert(tekst).second) return;
+  Application->QueueAfterModal([tekst, tytul] {
+    CzekajaceZgloszenia().erase(tekst);
+    Application->MessageBox(tekst, tytul, MB_OK | MB_ICONWARNING);
+  });
+}
 
 AnsiString TRVTekstBleduUstawienUzytkownika() {
   return "Nie można zapisać ustawień użytkownika w pliku „" + TRegistry::RootFile(HKEY_CURRENT_USER) +
@@ -280,11 +291,7 @@ bool TRVZapiszUstawieniaUzytkownika(const std::function<void()>& zapis) {
     zapis();
     return true;
   } catch (const ERegistryException&) {
-    if (!ZgloszenieZapisuCzeka && !PlikUzytkownikaNieczytelny) {
-      ZgloszenieZapisuCzeka = true;
-      ZglosPoOperacji(TRVTekstBleduUstawienUzytkownika());
-      if (Application) Application->QueueAfterModal([] { ZgloszenieZapisuCzeka = false; });
-    }
+    if (!PlikUzytkownikaNieczytelny) TRVZglosPoOperacji(TRVTekstBleduUstawienUzytkownika(), kTytulUstawien);
     return false;
   }
 }

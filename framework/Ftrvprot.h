@@ -287,6 +287,10 @@ void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelList
 // around it: the failure is told once, in Polish, after the operation's own
 // messages. Answers whether the write went through.
 bool TRVZapiszUstawieniaUzytkownika(const std::function<void()>& zapis);
+// A warning told after the operation that met it has shown its own messages
+// (from the event loop, once no modal loop begun since is running); the same
+// text waiting already is not told twice.
+void TRVZglosPoOperacji(const AnsiString& tekst, const AnsiString& tytul);
 // The notice of a failed write of the user's settings file.
 AnsiString TRVTekstBleduUstawienUzytkownika();
 // The notice of a user's settings file that cannot be read.
