@@ -814,14 +814,7 @@ protected:
     script.AnswerBox(IDOK);
     Eksport(f, "Dunmo.pli");
   }
-  // The files of a folder (none when it is missing) with their contents.
-  static std::map<std::string, std::string> Zawartosc(const std::string& katalog) {
-    std::map<std::string, std::string> z;
-    if (std::filesystem::exists(katalog))
-      for (const auto& e : std::filesystem::directory_iterator(katalog))
-        z[e.path().filename().string()] = ReadFile(e.path().string());
-    return z;
-  }
+  static std::map<std::string, std::string> Zawartosc(const std::string& katalog) { return trvtest::FolderContents(katalog); }
   int numer = 0;
 };
 

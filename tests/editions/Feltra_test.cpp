@@ -428,13 +428,7 @@ protected:
     Kwoty(static_cast<int>(ids.size()));
     EksportDoKonca(f, "BGZ.csv");
   }
-  static std::map<std::string, std::string> Zawartosc(const std::string& katalog) {
-    std::map<std::string, std::string> z;
-    if (std::filesystem::exists(katalog))
-      for (const auto& e : std::filesystem::directory_iterator(katalog))
-        z[e.path().filename().string()] = ReadFile(e.path().string());
-    return z;
-  }
+  static std::map<std::string, std::string> Zawartosc(const std::string& katalog) { return trvtest::FolderContents(katalog); }
   int numer = 0;
 };
 

@@ -257,13 +257,7 @@ private:
     this->template Otworz<Okno>();
     this->script.VerifyAllUsed();
   }
-  // The files of a folder with their contents.
-  static std::map<std::string, std::string> Zawartosc(const std::string& katalog) {
-    std::map<std::string, std::string> z;
-    for (const auto& e : std::filesystem::directory_iterator(katalog))
-      z[e.path().filename().string()] = ReadFile(e.path().string());
-    return z;
-  }
+  static std::map<std::string, std::string> Zawartosc(const std::string& katalog) { return trvtest::FolderContents(katalog); }
 
   int numer_ = 0;
 };

@@ -32,6 +32,13 @@ void UseSettingsIn(const std::filesystem::path& dir) {
   setenv("TRV_MACHINE_CONFIG", (dir / "machine.ini").c_str(), 1);
 }
 
+std::map<std::string, std::string> FolderContents(const std::string& dir) {
+  std::map<std::string, std::string> z;
+  if (std::filesystem::exists(dir))
+    for (const auto& e : std::filesystem::directory_iterator(dir)) z[e.path().filename().string()] = ReadFile(e.path().string());
+  return z;
+}
+
 void TrvTest::SetUp() { UseSettingsIn(tmp.Path()); }
 
 void TrvTest::TearDown() {}

@@ -3,6 +3,7 @@
 // machine's settings are pointed into it so no test touches real files.
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace trvtest {
@@ -38,6 +39,8 @@ protected:
 void UseSettingsIn(const std::filesystem::path& dir);
 
 std::string ReadFile(const std::string& path);
+// The files of a folder by name with their contents (none when it is missing).
+std::map<std::string, std::string> FolderContents(const std::string& dir);
 void WriteFile(const std::string& path, const std::string& bytes);
 // The source tree (schema/, tests' reference files).
 std::filesystem::path SourceDir();
