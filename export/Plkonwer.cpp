@@ -42,10 +42,7 @@ AnsiString Utf8NaAnsi(const AnsiString& tekst) { return Utf8ToCodePage(tekst, TM
 
 AnsiString ZnakamiStrony(const AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel) {
   if (zrodlo != 0 || cel >= kUtf8) return tekst;
-  if (cel <= 3) {
-    const auto strona = static_cast<TMCodePage>(cel);
-    return CodePageToUtf8(Utf8ToCodePage(tekst, strona), strona);
-  }
+  if (cel <= 3) return AsCodePageHolds(tekst, static_cast<TMCodePage>(cel));
   // 4 to 6: Windows-1250 with the letters exchanged one for one.
   return AnsiNaUtf8(Utf8NaAnsi(tekst));
 }

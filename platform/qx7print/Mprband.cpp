@@ -1,5 +1,7 @@
 #include "qx7print/Mprband.h"
 
+#include "qx7print/Mprdoc.h"
+
 #include "vcl/core/Utf8.h"
 
 #include "qx7data/Mdataset.h"
@@ -277,12 +279,18 @@ void TMPrintBand::CopyFrom(const TMPrintBand* source) {
 
 std::unique_ptr<TMPrintBandImage> TMPrintBand::Place(const TMPrintPlacement& placement) {
   if (OnPlacement) OnPlacement(this, placement);
-  return std::make_unique<TMPrintBandImage>(this);
+  std::optional<TMCodePage> textPage;
+  if (placement.Page && placement.Page->GetDocument()->GetTextMode())
+    textPage = placement.Page->GetDocument()->GetTextCodePage();
+  return std::make_unique<TMPrintBandImage>(this, textPage);
 }
 
 // ---------------------------------------------------------------- image
 
-TMPrintBandImage::TMPrintBandImage(TMPrintBand* band) : band_(band) { Capture(); }
+TMPrintBandImage::TMPrintBandImage(TMPrintBand* band, std::optional<TMCodePage> textPage)
+    : band_(band), textPage_(textPage) {
+  Capture();
+}
 
 void TMPrintBandImage::Capture() {
   const TMPrintColumns* cols = band_->GetColumns();
@@ -376,7 +384,8 @@ std::vector<std::u32string> TMPrintBandImage::TextFieldLines(const TMPrintField*
                                                              int width) const {
   std::vector<std::u32string> out;
   for (int i = 0; i < lines->GetCount(); ++i) {
-    std::u32string line = vcl::utf8::ToU32(lines->GetStrings(i));
+    std::u32string line =
+        vcl::utf8::ToU32(textPage_ ? AsCodePageHolds(lines->GetStrings(i), *textPage_) : lines->GetStrings(i));
     if (!f->GetAutoBreak()) {
       out.push_back(line);
       continue;

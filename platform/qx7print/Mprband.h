@@ -6,12 +6,14 @@
 // Placing a band on a page takes an image of it (TMPrintBandImage): the rows
 // then active with their heights and the texts of the fields that store
 // details, so one band prints every record of a table.
+#include "qx7tools/Codepage.h"
 #include "vcl/core/Classes.h"
 #include "vcl/ui/Graphics.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -281,8 +283,10 @@ struct TMPrintTextLine {
 // A band as it was placed.
 class TMPrintBandImage {
 public:
-  // Takes the band's present state.
-  explicit TMPrintBandImage(TMPrintBand* band);
+  // Takes the band's present state. With textPage, the texts of text mode
+  // are laid out as that code page holds their characters (a character it
+  // lacks already its stand-in), so the printed columns keep their places.
+  explicit TMPrintBandImage(TMPrintBand* band, std::optional<TMCodePage> textPage = std::nullopt);
 
   TMPrintBand* GetBand() const { return band_; }
   int GetHeight() const { return height_; }
@@ -316,6 +320,7 @@ private:
   const TStrings* LinesOf(int fieldIndex) const;
 
   TMPrintBand* band_;
+  std::optional<TMCodePage> textPage_;
   std::vector<int> x_;
   std::vector<int> rowHeights_;  // 0 for inactive rows
   std::vector<int> tx_;          // the text-mode x_ in characters

@@ -71,6 +71,10 @@ public:
   int GetTextPageHeight() const { return textPageHeight_; }
   // Set before the first page is added.
   void SetTextMode(bool textMode, int textPageHeight);
+  // The code page the text is printed in: its fields are laid out as the
+  // page holds their characters. Set before the first page is added.
+  TMCodePage GetTextCodePage() const { return textCodePage_; }
+  void SetTextCodePage(TMCodePage page) { textCodePage_ = page; }
   // A page in text mode: header lines, record lines, blank lines down to the
   // footers (none when savePaper) and the footer lines.
   std::vector<TMPrintTextLine> TextPage(int index, bool savePaper) const;
@@ -104,4 +108,5 @@ private:
   int records_ = 0;
   bool textMode_ = false;
   int textPageHeight_ = 60;
+  TMCodePage textCodePage_ = TMCodePage::Windows1250;
 };

@@ -144,6 +144,7 @@ void TMPrinter::Build() {
   const bool text = printOutput_ == mpoPort || !textFileName_.empty() || printOptions_ == mpoText ||
                     (printOptions_ == mpoTextOrGraphic && driverPrefersText_);
   document_->SetTextMode(text, textHeight_);
+  document_->SetTextCodePage(CodePageOf(textFileName_.empty() ? charSet_ : exportCharSet_));
   if (OnBuildDoc) OnBuildDoc(this, document_.get());
 }
 

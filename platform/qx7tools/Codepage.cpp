@@ -153,6 +153,10 @@ std::string Utf8ToCodePage(std::string_view source, TMCodePage page) {
   return out;
 }
 
+std::string AsCodePageHolds(std::string_view text, TMCodePage page) {
+  return CodePageToUtf8(Utf8ToCodePage(text, page), page);
+}
+
 std::string CodePageToUtf8(std::string_view bytes, TMCodePage page) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);

@@ -10,6 +10,10 @@ enum class TMCodePage : int { Windows1250 = 0, Latin2 = 1, Mazovia = 2, Ascii = 
 // UTF-8 text in the bytes of page. A character the page lacks becomes its
 // plain letter (é -> e, ß -> ss, „ -> ") or '?', never nothing.
 std::string Utf8ToCodePage(std::string_view text, TMCodePage page);
+// UTF-8 text with every character as page holds it: one the page lacks is
+// already its stand-in (€ -> EUR), so each character left is one byte of
+// the page and a width counted on this text holds in the page's bytes.
+std::string AsCodePageHolds(std::string_view text, TMCodePage page);
 // Bytes of page as UTF-8 text; a byte the page does not define becomes '?'.
 std::string CodePageToUtf8(std::string_view bytes, TMCodePage page);
 // The character of page at byte b (0 when the page does not define it).

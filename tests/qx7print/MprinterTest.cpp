@@ -329,4 +329,46 @@ TEST_F(MprinterTest, ATextFileTakesTheLinesInTheExportCodePageWithPageBreakLines
                             "d\xAB" "b\x88o 4\r\n");
 }
 
+TEST_F(MprinterTest, ACharacterTheCodePageLacksTakesItsStandInBeforeTheColumnsAreLaidOut) {
+  TMPrintBand band;
+  auto* c1 = band.GetColumns()->Add();
+  c1->SetTextWidth(8);
+  auto* c2 = band.GetColumns()->Add();
+  c2->SetTextWidth(6);
+  auto* r = band.GetRows()->Add();
+  auto* nazwa = band.GetFields()->Add();
+  nazwa->SetBounds(c1, r, c1, r);
+  nazwa->SetText("Łódź € i więcej");
+  auto* kwota = band.GetFields()->Add();
+  kwota->SetBounds(c2, r, c2, r);
+  kwota->SetText("12,50");
+  kwota->SetAlignmentH(mpaRightBottom);
+  const std::string plik = tmp.File("kolumny.txt");
+  // The amount stands in its column whatever the page makes of "€".
+  const struct {
+    int charSet;
+    std::string linia;
+  } przypadki[] = {
+      {mcsAnsiWindows, "\xA3\xF3" "d\x9F \x80 i 12,50"},
+      {mcsLatin2, "\x9D\xA2" "d\xAB EUR 12,50"},
+      {mcsMazovia, "\x9C\xA2" "d\xA6 EUR 12,50"},
+      {mcsAscii, "Lodz EUR 12,50"},
+  };
+  for (const auto& p : przypadki) {
+    TMPrinter drukarka;
+    drukarka.SetTextFileName(plik);
+    drukarka.SetExportCharSet(p.charSet);
+    drukarka.SetTextHeight(1);
+    std::string podglad;
+    drukarka.OnBuildDoc = [&](TObject*, TMPrintDocument* doc) {
+      doc->AddRecordsInOneColumnEx(&band, 1, nullptr);
+      podglad = vcl::utf8::FromU32(doc->TextPage(0, true).at(0).Chars);
+    };
+    drukarka.PrintWithoutPreview();
+    EXPECT_EQ(ReadFile(plik), p.linia + "\r\n") << p.charSet;
+    // The preview shows the characters as they are printed.
+    EXPECT_EQ(vcl::utf8::Length(podglad), 14u) << p.charSet;
+  }
+}
+
 }  // namespace
