@@ -1,5 +1,7 @@
 #include "context/Dwykazy.h"
 
+#include "qx7tools/Codepage.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -446,13 +448,35 @@ bool TDmTRVWDWykazy::SciezkaZdjecia(const AnsiString& plik, bool zglaszaj, const
   if (folder.empty() && !GetKatalogZdjec(&folder)) return false;
   // The name comes from the database: it must not lead outside the folder.
   const bool bezpieczna = nazwa.find_first_of("/\\") == AnsiString::npos && nazwa.find("..") == AnsiString::npos;
-  const AnsiString pelna = IncludeTrailingPathDelimiter(folder) + nazwa;
+  AnsiString pelna = IncludeTrailingPathDelimiter(folder) + nazwa;
+  // A file whose name is in an old 8-bit encoding is found by how it reads.
+  if (bezpieczna && !FileExists(pelna))
+    for (const TPlikZdjecia& p : PlikiZdjecWKatalogu(folder))
+      if (p.Nazwa == nazwa) {
+        pelna = IncludeTrailingPathDelimiter(folder) + p.NazwaNaDysku;
+        break;
+      }
   if (!bezpieczna || !FileExists(pelna) || !WKatalogu(folder, pelna)) {
     if (zglaszaj) throw Exception("Nie znaleziono pliku zdjęcia");
     return false;
   }
   sciezka = pelna;
   return true;
+}
+
+std::vector<TPlikZdjecia> PlikiZdjecWKatalogu(const AnsiString& katalog) {
+  std::vector<TPlikZdjecia> pliki;
+  std::error_code blad;
+  // Names are read as bytes: a name that is not UTF-8 is still a file.
+  for (std::filesystem::directory_iterator i(std::filesystem::path(std::string(katalog)), blad), koniec;
+       !blad && i != koniec; i.increment(blad)) {
+    std::error_code b;
+    if (!i->is_regular_file(b)) continue;
+    const std::string bajty = i->path().filename().string();
+    if (bajty.size() < 4 || LowerCase(bajty.substr(bajty.size() - 4)) != ".jpg") continue;
+    pliki.push_back({FileNameText(bajty), bajty});
+  }
+  return pliki;
 }
 
 AnsiString ObetnijTekst(const AnsiString& tekst, int n) {

@@ -208,7 +208,9 @@ public:
   // the pictures' folder when katalog is empty. False for an empty name, a
   // name that holds a path separator or "..", no folder, no such file or a
   // file whose real path leaves the folder's real path (a link out of it);
-  // with zglaszaj the last three raise "Nie znaleziono pliku zdjęcia".
+  // with zglaszaj the last three raise "Nie znaleziono pliku zdjęcia". A
+  // file whose name is in an old 8-bit encoding answers to the name it
+  // reads as (PlikiZdjecWKatalogu).
   bool SciezkaZdjecia(const AnsiString& plik, bool zglaszaj, const AnsiString& katalog, AnsiString& sciezka);
   // Loads the picture file (SciezkaZdjecia) into obraz through its
   // LoadFromFile; a load that fails raises with zglaszaj, else answers false.
@@ -589,6 +591,16 @@ void RaportPostepuBufora(TObject* okno, int procent, const AnsiString& tekst);
 // The text trimmed and, when longer than n characters, cut to n and trimmed
 // again (a negative n counts as 0).
 AnsiString ObetnijTekst(const AnsiString& tekst, int n);
+
+// A picture file directly in a folder: its name as it reads (an old 8-bit
+// name read as Windows-1250, FileNameText) and its name's bytes on the disk.
+struct TPlikZdjecia {
+  AnsiString Nazwa;
+  std::string NazwaNaDysku;
+};
+// The folder's "*.jpg" files (the extension in any letter case, hidden ones
+// and links to files included), in the order the folder gives them.
+std::vector<TPlikZdjecia> PlikiZdjecWKatalogu(const AnsiString& katalog);
 // The ids in order joined by ", " for SQL "in" lists: the indent (0..80
 // spaces) before the first id, and ",\r\n" plus the indent in place of ", "
 // before every naLinie-th id (naLinie 1..64). An empty set gives "".

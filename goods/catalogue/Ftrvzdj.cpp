@@ -18,8 +18,6 @@
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -170,11 +168,9 @@ bool TFmTRVZdjecie::WczytajListePlikow(const AnsiString& plik) {
                             MB_OK | MB_ICONWARNING);
     return false;
   }
-  // Only files found directly in the folder; the name filter ignores letter case.
-  const QDir folder(QString::fromStdString(Katalog));
-  const QFileInfoList pliki = folder.entryInfoList({QStringLiteral("*.jpg")}, QDir::Files | QDir::Hidden);
-  for (const QFileInfo& p : pliki) {
-    const AnsiString nazwa = NazwaPlikuBezSciezki(p.fileName().toStdString());
+  // Only files found directly in the folder, each under the name it reads as.
+  for (const TPlikZdjecia& p : PlikiZdjecWKatalogu(Katalog)) {
+    const AnsiString nazwa = NazwaPlikuBezSciezki(p.Nazwa);
     if (!nazwa.empty()) DodajPlik(nazwa);
   }
   const AnsiString szukana = Trim(plik);

@@ -20,3 +20,6 @@ std::string CodePageToUtf8(std::string_view bytes, TMCodePage page);
 char32_t CodePageChar(TMCodePage page, unsigned char b);
 // The plain ASCII form of c ("" when it has none).
 std::string PlainText(char32_t c);
+// A file name's bytes as text: valid UTF-8 as it is, else an old 8-bit name
+// read as Windows-1250, so every file of a folder has a name to show.
+std::string FileNameText(std::string_view bytes);

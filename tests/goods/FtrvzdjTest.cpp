@@ -276,6 +276,40 @@ TEST_F(ZdjeciaTowarow, NamesAndLinksThatLeadOutOfTheFolderOpenNothing) {
   EXPECT_EQ(sciezka, (folder / "a.jpg").string());
 }
 
+// A picture copied with its name in an old 8-bit encoding (Windows-1250
+// "jabłko.jpg") is listed under the name it reads as, shown, chosen and
+// shown enlarged under that name.
+TEST_F(ZdjeciaTowarow, AFileNamedInAnOld8BitEncodingIsListedAndShown) {
+  Jpeg("tymczasowe.jpg", Qt::darkYellow);
+  fs::rename(folder / "tymczasowe.jpg", folder / std::string("jab\xB3ko.jpg"));
+  script.OnModal([](TCustomForm* f) {
+    auto* d = Okno(f);
+    EXPECT_EQ(Wiersze(d), (std::vector<std::string>{"<nie wybrano>", "a.jpg", "b.JPG", "C.jpg", "jabłko.jpg"}));
+    d->GrLista->SetFocus();
+    d->GrLista->SetSelRow(4);
+    EXPECT_EQ(d->LblZdjecie->GetCaption(), "jabłko.jpg");
+    EXPECT_TRUE(d->Image->GetVisible());
+    EXPECT_FALSE(d->LblBlad->GetVisible());
+    EXPECT_EQ(d->Image->GetPicture()->GetWidth(), 64);
+    CheckWindow(d, "FmTRVZdjecieNazwa8bit");
+    PressKey(d->GrLista, VK_RETURN);
+  });
+  AnsiString plik;
+  EXPECT_TRUE(WybierzZdjecie(wykazy.get(), plik, true));
+  EXPECT_EQ(plik, "jabłko.jpg");
+  script.OnModal([](TCustomForm* f) {
+    auto* d = Okno(f);
+    EXPECT_EQ(d->LblZdjecie->GetCaption(), "jabłko.jpg");
+    EXPECT_TRUE(d->Image->GetVisible());
+    PressKey(d, VK_ESCAPE);
+  });
+  EXPECT_FALSE(WybierzZdjecie(wykazy.get(), plik, false));
+  EXPECT_TRUE(TakeExceptions().empty());
+  AnsiString sciezka;
+  EXPECT_TRUE(wykazy->SciezkaZdjecia("jabłko.jpg", false, "", sciezka));
+  EXPECT_EQ(sciezka, (folder / std::string("jab\xB3ko.jpg")).string());
+}
+
 TEST(NazwaPlikuBezSciezki, KeepsOnlyTheBareName) {
   const std::pair<const char*, const char*> przypadki[] = {
       {" C:\\Zdjęcia\\Sklep\\jabłka.jpg ", "jabłka.jpg"}, {"towary/2026/gruszki.jpg", "gruszki.jpg"},

@@ -84,6 +84,25 @@ TEST(Codepage, PlainTextAndControlBytesPassUnchanged) {
   EXPECT_EQ(CodePageToUtf8(Bytes({0xB9}), TMCodePage::Ascii), "?");
 }
 
+TEST(Codepage, AFileNameReadsAsUtf8OrElseAsWindows1250) {
+  const std::pair<std::string, std::string> przypadki[] = {
+      {"jabłko.jpg", "jabłko.jpg"},
+      {"jab\xB3ko.jpg", "jabłko.jpg"},
+      {"\xA3\xF3" "d\x9F.jpg", "Łódź.jpg"},
+      // An overlong form and a cut sequence are not UTF-8.
+      {"a\xC0\xAF.jpg", "aŔŻ.jpg"},
+      {"z\xC5", "zĹ"},
+      {"🍎.jpg", "🍎.jpg"},
+  };
+  for (const auto& [bajty, tekst] : przypadki) EXPECT_EQ(FileNameText(bajty), tekst) << bajty;
+}
+
+TEST(Codepage, AsCodePageHoldsGivesEachCharacterItsStandIn) {
+  EXPECT_EQ(AsCodePageHolds("Łódź 5 €", TMCodePage::Latin2), "Łódź 5 EUR");
+  EXPECT_EQ(AsCodePageHolds("Łódź 5 €", TMCodePage::Windows1250), "Łódź 5 €");
+  EXPECT_EQ(AsCodePageHolds("Łódź 5 €", TMCodePage::Ascii), "Lodz 5 EUR");
+}
+
 TEST(TMExeVersion, ComesFromTheBuild) {
   TMExeVersion v;
   std::string text = v.GetFileVersion();

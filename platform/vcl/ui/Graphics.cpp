@@ -3,7 +3,6 @@
 #include "vcl/core/DbFiles.h"
 #include "vcl/core/Props.h"
 
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -13,6 +12,10 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 #include <cstdlib>
@@ -632,11 +635,13 @@ QImage TGraphic::ToImage() const { return Image(); }
 void TGraphic::LoadFromFile(const std::string& path) {
   // Its descriptor, once closed, would take the database's locks with it.
   if (IsDatabaseFile(path)) throw EInOutError("To jest plik bazy danych programu: \"" + path + "\"");
+  // Read as bytes: a file name that is not UTF-8 opens too.
+  std::ifstream in(std::filesystem::path(path), std::ios::binary);
+  if (!in) throw EInOutError("Cannot open file \"" + path + "\"");
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   QImage img;
-  if (!img.load(Q(path), FileFormat())) {
-    if (!QFileInfo::exists(Q(path))) throw EInOutError("Cannot open file \"" + path + "\"");
+  if (!img.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), FileFormat()))
     throw EInvalidGraphic("Invalid image in \"" + path + "\"");
-  }
   SetImage(img);
 }
 
