@@ -260,6 +260,28 @@ TEST_F(LimitDlugosciTest, ALimitStopsOnlyTypingAndPastingAndNeverCutsThePrograms
     wyjdz();
     EXPECT_EQ(k.zapisane(), "Łódź!");
 
+    // A letter outside the basic plane (an emoji) counts once and is cut
+    // whole, never as half of its pair.
+    k.wejdz();
+    PressKey(form.get(), VK_HOME);
+    PressKey(form.get(), VK_END, {ssShift});
+    QApplication::clipboard()->setText(QString::fromUtf8("ab\U0001F34Ecd\U0001F34Ex"));
+    PressKey(form.get(), 'V', {ssCtrl});
+    EXPECT_EQ(k.widac(), "ab\U0001F34Ecd");
+    PressKey(form.get(), VK_BACK);
+    TypeText(form.get(), "\U0001F600");
+    EXPECT_EQ(k.widac(), "ab\U0001F34Ec\U0001F600");
+    wyjdz();
+    EXPECT_EQ(k.zapisane(), "ab\U0001F34Ec\U0001F600");
+    // A letter of two code points (a flag) that does not fit stays out whole.
+    k.wejdz();
+    PressKey(form.get(), VK_HOME);
+    PressKey(form.get(), VK_END, {ssShift});
+    QApplication::clipboard()->setText(QString::fromUtf8("abcd\U0001F1F5\U0001F1F1"));
+    PressKey(form.get(), 'V', {ssCtrl});
+    EXPECT_EQ(k.widac(), "abcd");
+    wyjdz();
+
     // A text the program puts in while the user is there is shown whole too.
     k.wejdz();
     k.odswiez(kDrugi);

@@ -137,6 +137,56 @@ TEST_F(StdCtrlsTest, AMemoKeepsPastedLettersComposed) {
   EXPECT_EQ(m->GetLines()->Get(1), "Żółć");
 }
 
+// Positions and lengths of a selection count characters: a letter outside
+// the basic plane (an emoji) is one, so a selection never takes half of it
+// and what replaces it is stored whole, in an edit and in a memo alike.
+TEST_F(StdCtrlsTest, SelectionsCountAnEmojiAsOneCharacter) {
+  auto* e = Make<TEdit>();
+  auto* m = Make<TMemo>();
+  m->SetTop(60);
+  const std::pair<TWinControl*, std::string> przypadki[] = {{e, "a😀bc"}, {m, "x\r\na😀bc"}};
+  for (const auto& [c, tekst] : przypadki) {
+    SCOPED_TRACE(tekst);
+    const int przed = c == e ? 0 : 3;
+    auto selStart = [&, c = c] { return c == e ? e->GetSelStart() : m->GetSelStart(); };
+    auto zaznacz = [&, c = c](int od, int ile) {
+      if (c == e) {
+        e->SetSelStart(od);
+        e->SetSelLength(ile);
+      } else {
+        m->SetSelStart(od);
+        m->SetSelLength(ile);
+      }
+    };
+    auto zaznaczone = [&, c = c] { return c == e ? e->GetSelText() : m->GetSelText(); };
+    c->SetText(tekst);
+    form->Show();
+    c->SetFocus();
+    zaznacz(przed + 2, 1);
+    EXPECT_EQ(zaznaczone(), "b");
+    zaznacz(przed + 1, 1);
+    EXPECT_EQ(zaznaczone(), "😀");
+    TypeText(form.get(), "ź");
+    EXPECT_EQ(c->GetText(), c == e ? "aźbc" : "x\r\naźbc");
+    c->SetText(tekst);
+    PressKey(form.get(), VK_END, c == e ? TShiftState{} : TShiftState{ssCtrl});
+    EXPECT_EQ(selStart(), przed + 4);
+    PressKey(form.get(), VK_LEFT);
+    PressKey(form.get(), VK_LEFT);
+    EXPECT_EQ(selStart(), przed + 2);
+  }
+  // Without a widget the same counts hold.
+  TEdit bez(nullptr);
+  bez.SetText("😀ab");
+  bez.SelectAll();
+  EXPECT_EQ(bez.GetSelLength(), 3);
+  bez.SetSelStart(1);
+  bez.SetSelLength(1);
+  EXPECT_EQ(bez.GetSelText(), "a");
+  bez.SetSelText("ż");
+  EXPECT_EQ(bez.GetText(), "😀żb");
+}
+
 TEST_F(StdCtrlsTest, MemoJoinsLinesWithCrLfAndCountsBreaksTwice) {
   auto* m = Make<TMemo>();
   m->GetLines()->Add("pierwsza");

@@ -253,7 +253,11 @@ void TCustomMaskEdit::ValidateEdit() {
 }
 
 int TCustomMaskEdit::Caret() const {
-  if (widget_) return static_cast<QLineEdit*>(widget_)->cursorPosition();
+  if (widget_) {
+    // In characters, as the mask counts its positions.
+    auto* le = static_cast<QLineEdit*>(widget_);
+    return static_cast<int>(le->text().left(le->cursorPosition()).toStdU32String().size());
+  }
   return GetSelStart();
 }
 

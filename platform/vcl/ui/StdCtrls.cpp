@@ -1,6 +1,7 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include "vcl/core/Props.h"
+#include "vcl/core/Utf8.h"
 #include "vcl/ui/Forms.h"
 #include "vcl/ui/VclWidget.h"
 
@@ -18,6 +19,7 @@
 #include <QStyleOptionButton>
 #include <QApplication>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QValidator>
@@ -53,11 +55,29 @@ qsizetype Characters(const QString& s) {
   return n;
 }
 
-// The first n characters of s, never half of a surrogate pair.
-QString FirstCharacters(const QString& s, qsizetype n) {
+// The widget's index (UTF-16 units) of character n of s, never inside a
+// surrogate pair (the length of s when past its end).
+qsizetype UnitOfCharacter(const QString& s, qsizetype n) {
   qsizetype i = 0;
   for (; i < s.size() && n > 0; --n)
     i += s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate() ? 2 : 1;
+  return i;
+}
+
+// The characters before the widget's index i of s.
+int CharacterOfUnit(const QString& s, qsizetype i) {
+  return static_cast<int>(Characters(s.left(std::clamp<qsizetype>(i, 0, s.size()))));
+}
+
+// The first n characters of s, never half of a surrogate pair nor a letter
+// without the accents that follow it.
+QString FirstCharacters(const QString& s, qsizetype n) {
+  qsizetype i = UnitOfCharacter(s, n);
+  if (i < s.size()) {
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, s);
+    letters.setPosition(static_cast<int>(i));
+    if (!letters.isAtBoundary()) i = std::max<qsizetype>(0, letters.toPreviousBoundary());
+  }
   return s.left(i);
 }
 
@@ -372,10 +392,12 @@ void TCustomEdit::SyncWidget() {
   le->setEchoMode(passwordChar_ ? QLineEdit::Password : QLineEdit::Normal);
   le->setFrame(borderStyle_ != bsNone);
   le->setAlignment(QtAlignmentOfEdit(editAlignment_));
+  const QString t = le->text();
+  const int start = static_cast<int>(UnitOfCharacter(t, selStart_));
   if (selLength_ > 0)
-    le->setSelection(selStart_, selLength_);
+    le->setSelection(start, static_cast<int>(UnitOfCharacter(t, selStart_ + selLength_)) - start);
   else
-    le->setCursorPosition(selStart_);
+    le->setCursorPosition(start);
 }
 
 void TCustomEdit::SetAlignment(TAlignment v) {
@@ -408,33 +430,40 @@ void TCustomEdit::SetBorderStyle(TBorderStyle v) {
   if (widget_) As<QLineEdit>(widget_)->setFrame(v != bsNone);
 }
 
+// Positions and lengths count characters (code points), as every length of
+// the system does; the widget counts UTF-16 units.
 int TCustomEdit::GetSelStart() const {
   if (!widget_) return selStart_;
   auto* le = As<QLineEdit>(widget_);
-  return le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+  return CharacterOfUnit(le->text(), le->hasSelectedText() ? le->selectionStart() : le->cursorPosition());
 }
 
 void TCustomEdit::SetSelStart(int v) {
   selStart_ = std::max(0, v);
   selLength_ = 0;
-  if (widget_) As<QLineEdit>(widget_)->setCursorPosition(selStart_);
+  if (!widget_) return;
+  auto* le = As<QLineEdit>(widget_);
+  le->setCursorPosition(static_cast<int>(UnitOfCharacter(le->text(), selStart_)));
 }
 
 int TCustomEdit::GetSelLength() const {
   if (!widget_) return selLength_;
-  return static_cast<int>(As<QLineEdit>(widget_)->selectedText().size());
+  return static_cast<int>(Characters(As<QLineEdit>(widget_)->selectedText()));
 }
 
 void TCustomEdit::SetSelLength(int v) {
   selStart_ = GetSelStart();
   selLength_ = std::max(0, v);
-  if (widget_) As<QLineEdit>(widget_)->setSelection(selStart_, selLength_);
+  if (!widget_) return;
+  auto* le = As<QLineEdit>(widget_);
+  const QString t = le->text();
+  const int start = static_cast<int>(UnitOfCharacter(t, selStart_));
+  le->setSelection(start, static_cast<int>(UnitOfCharacter(t, selStart_ + selLength_)) - start);
 }
 
 std::string TCustomEdit::GetSelText() const {
   if (widget_) return As<QLineEdit>(widget_)->selectedText().toStdString();
-  QString t = Q(GetText());
-  return t.mid(selStart_, selLength_).toStdString();
+  return vcl::utf8::Mid(GetText(), static_cast<size_t>(selStart_), static_cast<size_t>(selLength_));
 }
 
 void TCustomEdit::SetSelText(const std::string& v) {
@@ -443,16 +472,18 @@ void TCustomEdit::SetSelText(const std::string& v) {
     AsProgram(le, [&] { le->insert(Q(v)); });
     return;
   }
-  QString t = Q(GetText());
-  t.replace(selStart_, selLength_, Q(v));
-  selStart_ += static_cast<int>(Q(v).size());
+  const std::string t = GetText();
+  const std::string nowy = vcl::utf8::Left(t, static_cast<size_t>(selStart_)) + v +
+                           vcl::utf8::Mid(t, static_cast<size_t>(selStart_) + static_cast<size_t>(selLength_));
+  selStart_ = static_cast<int>(vcl::utf8::Length(vcl::utf8::Left(t, static_cast<size_t>(selStart_))) +
+                               vcl::utf8::Length(v));
   selLength_ = 0;
-  SetText(t.toStdString());
+  SetText(nowy);
 }
 
 void TCustomEdit::SelectAll() {
   selStart_ = 0;
-  selLength_ = static_cast<int>(Q(GetText()).size());
+  selLength_ = static_cast<int>(vcl::utf8::Length(GetText()));
   if (widget_) As<QLineEdit>(widget_)->selectAll();
 }
 
@@ -558,18 +589,25 @@ void TCustomMemo::SetScrollBars(TScrollStyle v) {
 
 namespace {
 
-// Memo positions: the widget counts a line break as one character, the VCL as two.
+// Memo positions: the widget counts a line break as one unit and a letter
+// outside the basic plane as two, the VCL a line break as two characters
+// and every letter as one.
 int ToVclPos(const QString& text, int pos) {
-  int breaks = 0;
-  for (int i = 0; i < pos && i < text.size(); ++i)
-    if (text[i] == QLatin1Char('\n')) ++breaks;
-  return pos + breaks;
+  int v = 0;
+  for (int i = 0; i < pos && i < text.size(); ++i) {
+    if (text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()) continue;
+    v += text[i] == QLatin1Char('\n') ? 2 : 1;
+  }
+  return v;
 }
 
 int FromVclPos(const QString& text, int vclPos) {
   int v = 0;
   int i = 0;
-  for (; i < text.size() && v < vclPos; ++i) v += text[i] == QLatin1Char('\n') ? 2 : 1;
+  while (i < text.size() && v < vclPos) {
+    v += text[i] == QLatin1Char('\n') ? 2 : 1;
+    i += text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+  }
   return i;
 }
 
@@ -612,14 +650,12 @@ void TCustomMemo::SetSelLength(int v) {
 }
 
 std::string TCustomMemo::GetSelText() const {
-  std::string t = GetText();
-  QString q = Q(t);
-  return q.mid(GetSelStart(), GetSelLength()).toStdString();
+  return vcl::utf8::Mid(GetText(), static_cast<size_t>(GetSelStart()), static_cast<size_t>(GetSelLength()));
 }
 
 void TCustomMemo::SelectAll() {
   selStart_ = 0;
-  selLength_ = static_cast<int>(Q(GetText()).size());
+  selLength_ = static_cast<int>(vcl::utf8::Length(GetText()));
   if (widget_) As<QPlainTextEdit>(widget_)->selectAll();
 }
 
