@@ -154,13 +154,13 @@ void TFrmMain::ZamknijPlikEksportu() {
   TFPeltBase::ZamknijPlikEksportu();
 }
 
-void TFrmMain::ZapiszPrzelew(TDmTRVKontrahent* kontrahent, const AnsiString& tytul, TDateTime data,
-                             Extended kwota) {
+void WypelnijRekordGonca(DbfCtrl& dbf, const TOdbiorcaGonca& odbiorca, const AnsiString& tytul, TDateTime data,
+                         Extended kwota, const AnsiString& kontoFirmy, std::uint8_t zrodlo, std::uint8_t cel) {
   // A text cut by characters as the file's code page holds them, then
   // converted to that page.
   // Control characters become blanks: no byte a bank program reads otherwise.
-  auto pole = [this](const AnsiString& tekst, size_t od, size_t ile) {
-    AnsiString t = PoleStrony(tekst, od, ile, KodZrodlowy, KodDocelowy);
+  auto pole = [zrodlo, cel](const AnsiString& tekst, size_t od, size_t ile) {
+    AnsiString t = PoleStrony(tekst, od, ile, zrodlo, cel);
     for (char& z : t)
       if (static_cast<unsigned char>(z) < 0x20 || z == 0x7F) z = ' ';
     return t;
@@ -172,35 +172,41 @@ void TFrmMain::ZapiszPrzelew(TDmTRVKontrahent* kontrahent, const AnsiString& tyt
   std::snprintf(kwotaTekst, sizeof kwotaTekst, "%.2Lf", kwota);
   if (std::strlen(kwotaTekst) > 15)
     throw Exception(AnsiString("Kwota przelewu ") + kwotaTekst + " przekracza zakres pola kwoty w pliku banku.");
-  Dbf.WyczyscRekord();
-  AnsiString nazwa = kontrahent->GetNaPrzelewie1();
-  if (nazwa.empty()) nazwa = kontrahent->GetNazwa();
-  Dbf.UstawPole("BENE1", pole(nazwa, 0, 35));
-  Dbf.UstawPole("BENE2", pole(kontrahent->GetNaPrzelewie2(), 0, 35));
-  const AnsiString adres = kontrahent->GetUlica() + " " + kontrahent->GetKod() + " " + kontrahent->GetMiasto();
-  if (u8::Length(ZnakamiStrony(adres, KodZrodlowy, KodDocelowy)) <= 35) {
-    Dbf.UstawPole("BENE3", pole(adres, 0, 35));
+  dbf.WyczyscRekord();
+  const AnsiString& nazwa = odbiorca.NaPrzelewie1.empty() ? odbiorca.Nazwa : odbiorca.NaPrzelewie1;
+  dbf.UstawPole("BENE1", pole(nazwa, 0, 35));
+  dbf.UstawPole("BENE2", pole(odbiorca.NaPrzelewie2, 0, 35));
+  const AnsiString adres = odbiorca.Ulica + " " + odbiorca.Kod + " " + odbiorca.Miasto;
+  if (u8::Length(ZnakamiStrony(adres, zrodlo, cel)) <= 35) {
+    dbf.UstawPole("BENE3", pole(adres, 0, 35));
   } else {
-    Dbf.UstawPole("BENE3", pole(kontrahent->GetUlica(), 0, 35));
-    Dbf.UstawPole("BENE4", pole(kontrahent->GetKod() + " " + kontrahent->GetMiasto(), 0, 35));
+    dbf.UstawPole("BENE3", pole(odbiorca.Ulica, 0, 35));
+    dbf.UstawPole("BENE4", pole(odbiorca.Kod + " " + odbiorca.Miasto, 0, 35));
   }
-  const AnsiString bank = kontrahent->GetBank();
-  Dbf.UstawPole("BANK1", pole(bank, 0, 35));
-  Dbf.UstawPole("BANK2", pole(bank, 35, 35));
-  Dbf.UstawPole("RACHUNEK", pole(FormatujRachunek(kontrahent->GetKonto()), 0, 34));
-  Dbf.UstawPole("KWOTA", kwotaTekst);
+  dbf.UstawPole("BANK1", pole(odbiorca.Bank, 0, 35));
+  dbf.UstawPole("BANK2", pole(odbiorca.Bank, 35, 35));
+  dbf.UstawPole("RACHUNEK", pole(TFrmMain::FormatujRachunek(odbiorca.Konto), 0, 34));
+  dbf.UstawPole("KWOTA", kwotaTekst);
   char liczba[64];
-  Dbf.UstawPole("WALUTA", "PLN");
+  dbf.UstawPole("WALUTA", "PLN");
   int rok, miesiac, dzien;
   DecodeDate(data, rok, miesiac, dzien);
   std::snprintf(liczba, sizeof liczba, "%04d%02d%02d", rok, miesiac, dzien);
-  Dbf.UstawPole("DATA_OBC", liczba);
+  dbf.UstawPole("DATA_OBC", liczba);
   const char* const tytuly[] = {"TYTULEM1", "TYTULEM2", "TYTULEM3", "TYTULEM4"};
-  for (size_t i = 0; i < 4; ++i) Dbf.UstawPole(tytuly[i], pole(tytul, 35 * i, 35));
-  Dbf.UstawPole("KOSZTY", "OUR");
-  Dbf.UstawPole("Z_RACH", pole(KontoFirmy, 0, 34));
-  Dbf.UstawPole("KOD", "PZ");
-  Dbf.UstawPole("STAN", "0");
+  for (size_t i = 0; i < 4; ++i) dbf.UstawPole(tytuly[i], pole(tytul, 35 * i, 35));
+  dbf.UstawPole("KOSZTY", "OUR");
+  dbf.UstawPole("Z_RACH", pole(kontoFirmy, 0, 34));
+  dbf.UstawPole("KOD", "PZ");
+  dbf.UstawPole("STAN", "0");
+}
+
+void TFrmMain::ZapiszPrzelew(TDmTRVKontrahent* kontrahent, const AnsiString& tytul, TDateTime data,
+                             Extended kwota) {
+  const TOdbiorcaGonca odbiorca{kontrahent->GetNazwa(), kontrahent->GetNaPrzelewie1(), kontrahent->GetNaPrzelewie2(),
+                                kontrahent->GetUlica(), kontrahent->GetKod(),         kontrahent->GetMiasto(),
+                                kontrahent->GetBank(),  kontrahent->GetKonto()};
+  WypelnijRekordGonca(Dbf, odbiorca, tytul, data, kwota, KontoFirmy, KodZrodlowy, KodDocelowy);
   Dbf.ZapiszRekord(0, false);
 }
 

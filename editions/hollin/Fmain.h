@@ -6,11 +6,24 @@
 #include "editions/hollin/Dbfctrl.h"
 #include "export/Pelt.h"
 
+#include <cstdint>
 #include <vector>
 
 class TDmTRVKontrahent;
 
 namespace hollin {
+
+// What one Goniec record takes of the payee.
+struct TOdbiorcaGonca {
+  AnsiString Nazwa, NaPrzelewie1, NaPrzelewie2, Ulica, Kod, Miasto, Bank, Konto;
+};
+
+// Fills dbf's record (cleared first) with one transfer: every text field cut
+// by characters as the file's code page cel holds them, converted to that
+// page, control characters as blanks. An amount "KWOTA" cannot hold raises
+// before anything is filled.
+void WypelnijRekordGonca(DbfCtrl& dbf, const TOdbiorcaGonca& odbiorca, const AnsiString& tytul, TDateTime data,
+                         Extended kwota, const AnsiString& kontoFirmy, std::uint8_t zrodlo, std::uint8_t cel);
 
 class TFrmMain : public pelt::TFPeltBase {
 public:

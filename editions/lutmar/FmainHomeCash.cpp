@@ -46,7 +46,8 @@ AnsiString NazwaFirmyLutmar(const AnsiString& nazwa1, const AnsiString& ulica, c
   if (!kod.empty()) adres += " " + kod + " ";
   if (!miasto.empty()) adres += " " + miasto;
   const AnsiString nazwa = nazwa1 + adres;
-  if (u8::Length(nazwa) <= kLinia) return DoPliku(nazwa, kLinia, zrodlo, cel);
+  // Counted as the file holds it: a character the page lacks may take more.
+  if (u8::Length(ZnakamiStrony(nazwa, zrodlo, cel)) <= kLinia) return DoPliku(nazwa, kLinia, zrodlo, cel);
   // Too long for one line: the name and the address on lines of their own,
   // as the payee's, so that neither loses its end in the middle of a word.
   if (adres.empty()) return DoPliku(nazwa1, kLinia, zrodlo, cel);

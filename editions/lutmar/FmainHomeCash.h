@@ -17,8 +17,9 @@ using TRozbijKontoFn = std::function<void(const AnsiString& konto, AnsiString& n
 
 // The payer's name and address on one line: the name, " " and the street,
 // " ", the postcode and " ", " " and the city (each part only when given),
-// cleaned and in the code page cel. Longer than 35 characters: the name and
-// the address on two lines joined by "|", each cut to 35 characters.
+// cleaned and in the code page cel. Longer than 35 characters as cel holds
+// them: the name and the address on two lines joined by "|", each cut to 35
+// characters.
 AnsiString NazwaFirmyLutmar(const AnsiString& nazwa1, const AnsiString& ulica, const AnsiString& kod,
                             const AnsiString& miasto, std::uint8_t zrodlo, std::uint8_t cel);
 

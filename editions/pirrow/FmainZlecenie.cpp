@@ -43,9 +43,10 @@ AnsiString ObszarTytulu(AnsiString tytul) {
     if (static_cast<unsigned char>(znak) < 0x20 || znak == 0x7F) znak = ' ';
   std::u32string t = u8::ToU32(tytul);
   if (t.size() <= 35) return tytul + "| ";
+  // Parts of 35 characters: a 71st or 106th character starts the next part.
   t.insert(35, U"|");
-  if (t.size() > 72) t.insert(71, U"| | |");
-  if (t.size() > 112) t.insert(111, U"|");
+  if (t.size() > 71) t.insert(71, U"| | |");
+  if (t.size() > 111) t.insert(111, U"|");
   if (t.size() > 147) t.resize(147);
   return u8::FromU32(t);
 }

@@ -26,15 +26,17 @@ std::string Znaki(const std::string& t, size_t a, size_t b) { return t.substr(a 
 }  // namespace
 
 TEST(PirrowZlecenie, TitleAreaByTheTitlesLength) {
-  for (size_t n : {4, 35, 36, 71, 72, 106, 107, 141, 200}) {
+  // No part holds more than 35 characters: the 71st and the 106th start
+  // the next part.
+  for (size_t n : {4, 35, 36, 70, 71, 72, 105, 106, 107, 141, 200}) {
     SCOPED_TRACE(n);
     const std::string t = Tytul(n);
     std::string obszar;
     if (n <= 35)
       obszar = t + "| ";
-    else if (n <= 71)
+    else if (n <= 70)
       obszar = Znaki(t, 1, 35) + "|" + Znaki(t, 36, n);
-    else if (n <= 106)
+    else if (n <= 105)
       obszar = Znaki(t, 1, 35) + "|" + Znaki(t, 36, 70) + "| | |" + Znaki(t, 71, n);
     else
       obszar = Znaki(t, 1, 35) + "|" + Znaki(t, 36, 70) + "| | |" + Znaki(t, 71, 105) + "|" +
