@@ -142,9 +142,8 @@ bool TFrmMain::ZapiszTransfer(TDmTRVKontrahent* kontrahent, const AnsiString& ty
   RekordMiniBank.Ustaw(13, tytul);
   RekordMiniBank.Ustaw(14, kwotaTekst);
   RekordMiniBank.Ustaw(15, "PLN");
-  RekordMiniBank.Ustaw(16, TekstRekordu(kontrahent->GetNazwa() + " " + kontrahent->GetUlica() + " " +
-                                            kontrahent->GetKod() + " " + kontrahent->GetMiasto(),
-                                        Opcje.KodZrodlowy, Opcje.KodDocelowy, 140));
+  RekordMiniBank.Ustaw(16, OdbiorcaRekordu(kontrahent->GetNazwa(), kontrahent->GetUlica(), kontrahent->GetKod(),
+                                           kontrahent->GetMiasto(), Opcje.KodZrodlowy, Opcje.KodDocelowy));
   ObliczSumeKontrolna(RekordMiniBank);
   // A line that cannot be written fails the run: the user is told, and the
   // file does not get its name.

@@ -154,3 +154,8 @@ AnsiString OczyscTekstMiniBank(const AnsiString& tekst) {
 AnsiString TekstRekordu(const AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel, size_t dlugosc) {
   return PoleStrony(OczyscTekstMiniBank(tekst), 0, dlugosc, zrodlo, cel);
 }
+
+AnsiString OdbiorcaRekordu(const AnsiString& nazwa, const AnsiString& ulica, const AnsiString& kod,
+                           const AnsiString& miasto, std::uint8_t zrodlo, std::uint8_t cel) {
+  return TekstRekordu(nazwa + " " + ulica + " " + kod + " " + miasto, zrodlo, cel, 140);
+}

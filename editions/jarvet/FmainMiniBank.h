@@ -82,3 +82,8 @@ AnsiString OczyscTekstMiniBank(const AnsiString& tekst);
 // (OczyscTekstMiniBank), in the code page cel (from zrodlo) and cut to
 // dlugosc characters.
 AnsiString TekstRekordu(const AnsiString& tekst, std::uint8_t zrodlo, std::uint8_t cel, size_t dlugosc);
+
+// Field 16: the payee's name, street, postcode and city joined by blanks, as
+// the record holds them (TekstRekordu, 140 characters).
+AnsiString OdbiorcaRekordu(const AnsiString& nazwa, const AnsiString& ulica, const AnsiString& kod,
+                           const AnsiString& miasto, std::uint8_t zrodlo, std::uint8_t cel);

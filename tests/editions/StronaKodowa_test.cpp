@@ -174,7 +174,7 @@ const std::vector<Wydanie>& Wydania() {
          rekord.Ustaw(13, TekstRekordu(kTytul, 0, cel, 140));
          rekord.Ustaw(14, "1234.50");
          rekord.Ustaw(15, "PLN");
-         rekord.Ustaw(16, TekstRekordu(kNazwa + " " + kUlica + " " + kKod + " " + kMiasto, 0, cel, 140));
+         rekord.Ustaw(16, OdbiorcaRekordu(kNazwa, kUlica, kKod, kMiasto, 0, cel));
          int waga = 1;
          ObliczSumeKontrolna(rekord, waga);
          // The record goes to the export file and to the archive "minibank.arc".
