@@ -105,12 +105,14 @@ void ZapiszMultiCash(const std::string& sciezka, std::uint8_t cel) {
   TOpcjePrzelewu opcje;
   opcje.KodZrodlowy = 0;
   opcje.KodDocelowy = cel;
-  TDaneSklepu firma;
-  firma.Nazwa1 = "Hurt-Pol";
-  firma.KodMiasto = "00-950 Warszawa";
-  firma.NumerBanku = "10901014";
-  firma.Konto = "0000071219812874";
-  const TDanePlatnikow platnicy{{PlatnikFirma, firma}};
+  // The payer as the run registers it from the firm's settings.
+  TOpcjePlatnikow opcjePlatnika;
+  opcjePlatnika.KodZrodlowy = 0;
+  opcjePlatnika.KodDocelowy = cel;
+  TDanePlatnikow platnicy;
+  ASSERT_TRUE(DodajDanePlatnika(platnicy, opcjePlatnika, PlatnikFirma, "Hurtownia „Łąka” Spółka… z o.o. – Oddział",
+                                "Centrala", "ul. Źródlana 5 lok. № 3 ✓", "00-950", "Łódź",
+                                "61 1090 1014 0000 0712 1981 2874", false));
   const TDaneOdbiorcy odbiorca{kNazwa, "", kNaPrzelewie2, kUlica, kKod, kMiasto};
   TMFile plik;
   plik.SetPath(sciezka);
@@ -126,6 +128,7 @@ std::vector<Pole> PolaMultiCash(const std::string& linia) {
   std::vector<Pole> pola;
   const std::vector<std::string> cytaty = Cytaty(linia);
   if (cytaty.size() != 8) return {{"cytaty", linia, 1}};
+  Czesci(pola, "płatnik", cytaty[2], 35);
   Czesci(pola, "odbiorca", cytaty[3], 35);
   Czesci(pola, "tytuł", cytaty[4], 35);
   return pola;
@@ -133,8 +136,8 @@ std::vector<Pole> PolaMultiCash(const std::string& linia) {
 
 const std::vector<Wydanie>& Wydania() {
   static const std::vector<Wydanie> wydania{
-      {"Brask", {0, 1, 2, 3}, ZapiszMultiCash, PolaMultiCash, {"Żółć", "Świętokrzyska", "Łódź", "Gołębiewski"}},
-      {"Dunmo", {0, 1, 2, 3}, ZapiszMultiCash, PolaMultiCash, {"Żółć", "Świętokrzyska", "Łódź", "Gołębiewski"}},
+      {"Brask", {0, 1, 2, 3}, ZapiszMultiCash, PolaMultiCash, {"Żółć", "Świętokrzyska", "Łódź", "Gołębiewski", "Łąka", "Źródlana"}},
+      {"Dunmo", {0, 1, 2, 3}, ZapiszMultiCash, PolaMultiCash, {"Żółć", "Świętokrzyska", "Łódź", "Gołębiewski", "Łąka", "Źródlana"}},
       {"Feltra",
        {0, 1, 2, 3},
        [](const std::string& sciezka, std::uint8_t cel) {
