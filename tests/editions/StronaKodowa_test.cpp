@@ -77,7 +77,8 @@ std::vector<std::string> Cytaty(const std::string& linia) {
 // Each "|" part of a text as a field of the width.
 void Czesci(std::vector<Pole>& pola, const std::string& nazwa, const std::string& tekst, size_t szerokosc) {
   const std::vector<std::string> czesci = Podziel(tekst, '|');
-  for (size_t i = 0; i < czesci.size(); ++i) pola.push_back({nazwa + " " + std::to_string(i + 1), czesci[i], szerokosc});
+  for (size_t i = 0; i < czesci.size(); ++i)
+    pola.push_back({nazwa + " " + std::to_string(i + 1), czesci[i], szerokosc});
 }
 
 void DopiszLinie(TMFile& plik, const std::string& linia) { plik.WriteLine(linia, "\r\n"); }
@@ -110,9 +111,9 @@ void ZapiszMultiCash(const std::string& sciezka, std::uint8_t cel) {
   opcjePlatnika.KodZrodlowy = 0;
   opcjePlatnika.KodDocelowy = cel;
   TDanePlatnikow platnicy;
-  ASSERT_TRUE(DodajDanePlatnika(platnicy, opcjePlatnika, PlatnikFirma, "Hurtownia „Łąka” Spółka… z o.o. – Oddział",
-                                "Centrala", "ul. Źródlana 5 lok. № 3 ✓", "00-950", "Łódź",
-                                "61 1090 1014 0000 0712 1981 2874", false));
+  ASSERT_TRUE(DodajDanePlatnika(platnicy, opcjePlatnika, PlatnikFirma,
+                                "Hurtownia „Łąka” Spółka… z o.o. – Oddział", "Centrala", "ul. Źródlana 5 lok. № 3 ✓",
+                                "00-950", "Łódź", "61 1090 1014 0000 0712 1981 2874", false));
   const TDaneOdbiorcy odbiorca{kNazwa, "", kNaPrzelewie2, kUlica, kKod, kMiasto};
   TMFile plik;
   plik.SetPath(sciezka);
@@ -123,6 +124,8 @@ void ZapiszMultiCash(const std::string& sciezka, std::uint8_t cel) {
                 "10201026", 123450, linie);
   plik.Close();
 }
+
+const std::vector<std::string> kSlowaMultiCash{"Żółć", "Świętokrzyska", "Łódź", "Gołębiewski", "Łąka", "Źródlana"};
 
 std::vector<Pole> PolaMultiCash(const std::string& linia) {
   std::vector<Pole> pola;
@@ -136,8 +139,8 @@ std::vector<Pole> PolaMultiCash(const std::string& linia) {
 
 const std::vector<Wydanie>& Wydania() {
   static const std::vector<Wydanie> wydania{
-      {"Brask", {0, 1, 2, 3}, ZapiszMultiCash, PolaMultiCash, {"Żółć", "Świętokrzyska", "Łódź", "Gołębiewski", "Łąka", "Źródlana"}},
-      {"Dunmo", {0, 1, 2, 3}, ZapiszMultiCash, PolaMultiCash, {"Żółć", "Świętokrzyska", "Łódź", "Gołębiewski", "Łąka", "Źródlana"}},
+      {"Brask", {0, 1, 2, 3}, ZapiszMultiCash, PolaMultiCash, kSlowaMultiCash},
+      {"Dunmo", {0, 1, 2, 3}, ZapiszMultiCash, PolaMultiCash, kSlowaMultiCash},
       {"Feltra",
        {0, 1, 2, 3},
        [](const std::string& sciezka, std::uint8_t cel) {
@@ -316,7 +319,8 @@ TEST(StronaKodowa, EveryEditionsFileReadsBackInItsCodePageWithItsFieldsAtTheirWi
       // Every byte is one the page defines; a text file has no control
       // bytes but its line ends.
       // A table's header and end mark are not text: its records are.
-      const size_t od = tabela ? static_cast<unsigned char>(bajty.at(8)) + 256u * static_cast<unsigned char>(bajty.at(9)) : 0;
+      const size_t od =
+          tabela ? static_cast<unsigned char>(bajty.at(8)) + 256u * static_cast<unsigned char>(bajty.at(9)) : 0;
       const size_t doK = tabela ? bajty.size() - 1 : bajty.size();
       for (size_t i = od; i < doK; ++i) {
         const auto b = static_cast<unsigned char>(bajty[i]);
