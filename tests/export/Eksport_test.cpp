@@ -1332,6 +1332,7 @@ TEST_F(PunktyBraska, RunInAChildProcess) {
   OknoBezDanych();
   f->dokumenty = PiecDokumentow();
   f->CBLaczZobowDostawcy->SetChecked(z->laczac);
+  f->CBRozliczWyslane->SetChecked(z->rozliczaj);
   script.AnswerBox(IDOK);
   Eksportuj();
   // Not killed: the parent sees the exit code and what was shown.
@@ -1376,6 +1377,41 @@ TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
                 1)
           << id << " settled once";
   });
+}
+
+// A run without settlement killed at its third transfer: the next start
+// keeps the temporary file with what was written, says where it is and
+// clears the record; nothing is settled and no file takes the name.
+TEST_F(PunktyBraska, AKilledRunWithoutSettlementKeepsItsTransfersAndSaysWhereTheyAre) {
+  Nowy();
+  delete okno;
+  okno = nullptr;
+  const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+  TZlecenieDziecka z{TPunktPrzebiegu::Zapis, 3, false, dbPath, wymiana, archiwum};
+  z.rozliczaj = false;
+  const int stan = UruchomDziecko("PunktyBraska.RunInAChildProcess", z, dziennik);
+  ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+  const auto pliki = PlikiWymiany();
+  ASSERT_EQ(pliki.size(), 1u);
+  const std::string tymczasowy = wymiana + "/" + pliki[0];
+  ASSERT_TRUE(TMTempFile::IsTempNameOf(tymczasowy, wymiana + "/przelewy.pli")) << tymczasowy;
+  const std::string tresc = ReadFile(tymczasowy);
+  ASSERT_FALSE(tresc.empty());
+
+  Start({IDOK});
+  ASSERT_EQ(Teksty().size(), 1u);
+  EXPECT_NE(Teksty()[0].find(" bez rozliczania dokumentów nie został zakończony.\r\nPrzelewy zapisane przed "
+                             "przerwaniem pozostawiono w pliku " + tymczasowy + "; ostatni z nich może być niepełny."),
+            std::string::npos)
+      << Teksty()[0];
+  EXPECT_NE(Teksty()[0].find("\r\nŻadnego dokumentu nie rozliczono."), std::string::npos) << Teksty()[0];
+  EXPECT_EQ(ReadFile(tymczasowy), tresc) << "the transfers written stay as they were";
+  EXPECT_EQ(PlikiWymiany(), pliki) << "no file takes the name";
+  EXPECT_EQ(Ile("EksportPrzebieg"), 0);
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+  // The next start asks nothing.
+  Start();
+  EXPECT_TRUE(Teksty().empty());
 }
 
 // Killed after two settlements, and then its temporary file was deleted:
