@@ -125,6 +125,29 @@ bool Istnieje(const AnsiString& sciezka) {
 
 }  // namespace
 
+namespace {
+
+// A file kept from sciezka as this run opened it that a killed run of this
+// workstation had finished (its temporary file became it, the record not yet
+// gone): the messages say how many settled transfers it holds, and the
+// record, with nothing left to finish, goes.
+void OpiszZachowanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka) {
+  const std::vector<AnsiString> zachowane = ZachowanePliki(sciezka);
+  if (zachowane.empty()) return;
+  const AnsiString stanowisko = NazwaStanowiska();
+  for (const TPrzerwanyPrzebieg& p : PrzerwanePrzebiegi(baza, program)) {
+    if (p.Stanowisko != stanowisko || p.Plik != sciezka || p.Wezel.empty() || p.Czesc.Dokumenty == 0) continue;
+    for (const AnsiString& cel : zachowane) {
+      if (WezelPliku(cel) != p.Wezel) continue;
+      UsunZapis(baza, p.Id, p.Stanowisko, p.Proces);
+      OpiszZachowany(cel, "przelewy rozliczonych dokumentów: " + IntToStr(p.Czesc.Przelewy) +
+                              ", rozliczone dokumenty: " + IntToStr(p.Czesc.Dokumenty));
+    }
+  }
+}
+
+}  // namespace
+
 void TPrzebiegEksportu::Rozpocznij(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka,
                                    const AnsiString& sciezkaArchiwum, const TDomkniecie& domknij, bool rozliczanie) {
   baza_ = baza;
@@ -145,6 +168,7 @@ void TPrzebiegEksportu::Rozpocznij(TTRVBazaDanych* baza, const AnsiString& progr
   zapisanaDlugosc_ = 0;
   zapisy_ = rozliczenia_ = 0;
   if (!baza_ || sciezka_.empty()) return;
+  OpiszZachowanePrzebiegi(baza_, program_, sciezka_);
   TTRVTransakcja t(baza_);
   Wykonaj(baza_,
           "insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, PlikTymczasowy, ArchiwumTymczasowe,"

@@ -1532,6 +1532,41 @@ TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesT
   EXPECT_TRUE(Teksty().empty());
 }
 
+// Killed after its file took its name, before its record went: the next
+// run that takes the name keeps the file aside and says how many settled
+// transfers it holds, and the record, with nothing left to finish, goes.
+TEST_F(PunktyBraska, AKilledRunsFinishedFileKeptAsideIsToldWithItsSettledTransfers) {
+  const auto wzorzec = Wzorzec(false);
+  Odtworz(ZrzutW(false, TPunktPrzebiegu::Zapis, 3));
+  const std::string plik = wymiana + "/przelewy.pli";
+  NaWlasnymPolaczeniu([&](TTRVBazaDanych& b) {
+    const std::string tymczasowa = trvtest::Wartosc(b, "select PlikTymczasowy from EksportPrzebieg");
+    fs::resize_file(tymczasowa, std::stoull(trvtest::Wartosc(b, "select DlugoscEksportu from EksportPrzebieg")));
+    fs::rename(tymczasowa, plik);
+    b.ExecSQL("update EksportPrzebieg set PlikWezel = '" + std::string(WezelPliku(plik)) + "'");
+  });
+  ASSERT_EQ(ReadFile(plik), wzorzec[0] + wzorzec[1]);
+  const std::string zachowany = NazwaZachowanego(plik);
+  // No at the start and again before the run, OK to the name, OK at the end.
+  script.Clear();
+  for (int odp : {IDNO, IDNO, IDOK, IDOK}) script.AnswerBox(odp);
+  OknoBezDanych();
+  f->dokumenty = {{30, 79, "FB/1", 100, D14}, {31, 79, "FB/2", 30, D15}};
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  Eksportuj();
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().size(), 4u);
+  EXPECT_EQ(Teksty()[3], std::string(Zakonczono) + "\r\nWcześniejszy plik " + plik + " zachowano pod nazwą " +
+                             zachowany +
+                             " (przelewy rozliczonych dokumentów: 2, rozliczone dokumenty: 2); nie pochodzi z tego "
+                             "eksportu.");
+  EXPECT_EQ(ReadFile(zachowany), wzorzec[0] + wzorzec[1]) << "the killed run's two settled transfers";
+  EXPECT_EQ(Ile("EksportPrzebieg"), 0);
+  // Asked no more.
+  Start();
+  EXPECT_TRUE(Teksty().empty());
+}
+
 // Records whose paths name files the run never made: with nothing settled
 // the start would remove them, with settled documents Yes would cut one and
 // rename it over the other. Both are refused, naming the file; nothing is
