@@ -1537,15 +1537,17 @@ TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesT
 // transfers it holds, and the record, with nothing left to finish, goes.
 TEST_F(PunktyBraska, AKilledRunsFinishedFileKeptAsideIsToldWithItsSettledTransfers) {
   const auto wzorzec = Wzorzec(false);
-  Odtworz(ZrzutW(false, TPunktPrzebiegu::Zapis, 3));
+  // A run of 10 and 11 ended, then its record put back as the kill left it.
+  Uruchom(false, [&] { f->dokumenty.resize(2); });
   const std::string plik = wymiana + "/przelewy.pli";
-  NaWlasnymPolaczeniu([&](TTRVBazaDanych& b) {
-    const std::string tymczasowa = trvtest::Wartosc(b, "select PlikTymczasowy from EksportPrzebieg");
-    fs::resize_file(tymczasowa, std::stoull(trvtest::Wartosc(b, "select DlugoscEksportu from EksportPrzebieg")));
-    fs::rename(tymczasowa, plik);
-    b.ExecSQL("update EksportPrzebieg set PlikWezel = '" + std::string(WezelPliku(plik)) + "'");
-  });
   ASSERT_EQ(ReadFile(plik), wzorzec[0] + wzorzec[1]);
+  Natywnie("insert into EksportPrzebieg (Program, Plik, Rozpoczety, DlugoscEksportu, Przelewy, Dokumenty,"
+           " PlikTymczasowy, Stanowisko, Uzytkownik, Proces, PlikWezel) values ('BRASK', '" + plik + "', " +
+           std::to_string(static_cast<double>(Now())) + ", " + std::to_string(fs::file_size(plik)) + ", 2, 2, '" +
+           std::string(NazwaTymczasowa(plik)) + "', '" + std::string(NazwaStanowiska()) + "', '" +
+           std::string(UzytkownikSystemu()) + "', 1, '" + std::string(WezelPliku(plik)) + "')");
+  delete okno;
+  okno = nullptr;
   const std::string zachowany = NazwaZachowanego(plik);
   // No at the start and again before the run, OK to the name, OK at the end.
   script.Clear();
