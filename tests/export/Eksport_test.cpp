@@ -1743,6 +1743,89 @@ TEST_F(PunktyBraskaNaSerwerze, ALostServerConnectionEndsTheRunWithItsSummaryInPo
   EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), wzorzec[0] + wzorzec[1]);
 }
 
+// A server role without the privileges the program needs: refused at the
+// start when it may read nothing, at the first settlement when it may not
+// write the settlements, after two settlements when they are taken away
+// during the run (the run's summary then). Every text is Polish, the
+// server's words only as the description's last line, no SQL anywhere.
+TEST_F(PunktyBraskaNaSerwerze, ARoleWithoutPrivilegesIsToldInPolishWithoutTheStatement) {
+  const auto wzorzec = Wzorzec(false);
+  const std::string rola = "kasjer_" + std::to_string(getpid());
+  const struct {
+    const char* nazwa;
+    bool prawa;           // the role may read and write the tables
+    const char* odebrane;  // taken away from the start
+    const char* wTrakcie;  // taken away after the second settlement
+    size_t rozliczone;
+  } przypadki[] = {
+      {"no privileges", false, nullptr, nullptr, 0},
+      {"no settlements", true, "rozlicza", nullptr, 0},
+      {"taken away during the run", true, nullptr, "dok", 2},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Nowy();
+    delete okno;
+    okno = nullptr;
+    script.Clear();
+    const std::string adres = dbPath;
+    auto polecenie = [&](const std::string& sql) {
+      NaWlasnymPolaczeniu([&](TTRVBazaDanych& b) { static_cast<TTRVPolaczenie*>(b.GetPolaczenie())->ExecuteNative(sql); });
+    };
+    polecenie("do $$ begin create role " + rola + " login; exception when duplicate_object then null; end $$");
+    if (p.prawa) {
+      polecenie("grant select, insert, update, delete on all tables in schema public to " + rola);
+      polecenie("grant usage, select, update on all sequences in schema public to " + rola);
+    }
+    if (p.odebrane) polecenie(std::string("revoke all on ") + p.odebrane + " from " + rola);
+    PunktPrzebiegu = [&](TPunktPrzebiegu punkt, int i) {
+      if (p.wTrakcie && punkt == TPunktPrzebiegu::Rozliczenie && i == 2)
+        polecenie(std::string("revoke all on ") + p.wTrakcie + " from " + rola);
+    };
+    setenv("TRV_DB", (adres.substr(0, adres.find("&user=")) + "&user=" + rola).c_str(), 1);
+    OknoBezDanych();
+    auto bledy = TakeExceptions();
+    if (p.prawa) {
+      EXPECT_TRUE(bledy.empty());
+      f->dokumenty = PiecDokumentow();
+      f->CBLaczZobowDostawcy->SetChecked(false);
+      if (p.rozliczone) script.AnswerBox(IDOK);
+      try {
+        Eksportuj();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+      bledy = TakeExceptions();
+    }
+    PunktPrzebiegu = nullptr;
+    setenv("TRV_DB", adres.c_str(), 1);
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].message, "Błąd wykonania polecenia SQL: brak uprawnień na serwerze bazy danych");
+    const std::string& opis = bledy[0].description;
+    EXPECT_EQ(opis.rfind("Komunikat bazy danych: ERROR:  permission denied for table ", 0), 0u) << opis;
+    EXPECT_EQ(opis.find("\n"), std::string::npos) << "the server's words are the only line: " << opis;
+    for (const std::string& t : {bledy[0].message + opis}) {
+      EXPECT_EQ(t.find("Polecenie"), std::string::npos) << t;
+      EXPECT_EQ(t.find("select "), std::string::npos) << t;
+      EXPECT_EQ(t.find("update "), std::string::npos) << t;
+      EXPECT_EQ(t.find("insert "), std::string::npos) << t;
+    }
+    if (p.rozliczone) {
+      ASSERT_EQ(Teksty().size(), 1u);
+      EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")), Komunikat(2, 2)) << Teksty()[0];
+      EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), wzorzec[0] + wzorzec[1]);
+    } else {
+      EXPECT_TRUE(Teksty().empty());
+      EXPECT_FALSE(fs::exists(wymiana + "/przelewy.pli")) << "nothing settled, no file";
+    }
+    EXPECT_EQ(NaWlasnymPolaczeniu([](TTRVBazaDanych& b) {
+                return trvtest::Wartosc(b, "select count(*) from Dok where TypDok = 51");
+              }),
+              std::to_string(p.rozliczone));
+    script.VerifyAllUsed();
+  }
+}
+
 TEST_F(PunktyBraskaNaSerwerze, ARunWhoseRecordIsDeletedOrChangedStopsBeforeSettlingMoreAndSaysSo) {
   ZapisZmienionyWTrakcie();
 }
