@@ -339,7 +339,7 @@ void TFCPeltBase::Eksport() {
   // The record is written from here on: a failure removes the files.
   try {
     Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
-                        SciezkaPlikuArchiwum);
+                        SciezkaPlikuArchiwum, {}, CBRozliczWyslane->GetChecked());
   } catch (...) {
     // Nothing is written yet: the files go, the user learns where an earlier
     // file went, the options are saved, and the first error is shown.

@@ -284,6 +284,8 @@ namespace {
 // The files kept aside from each name since its run opened its files.
 std::mutex zachowaneBrama;
 std::map<std::string, std::vector<AnsiString>> zachowane;
+// What a run's record knows of a kept file, by the name it was kept under.
+std::map<std::string, AnsiString> opisyZachowanych;
 
 // Moves a plain file at sciezka to sciezka + "." + czas (yyyymmdd_hhnnss,
 // then "_2", "_3" ... when taken), never over a file there.
@@ -357,6 +359,11 @@ bool OdsunPoprzedniPlik(const AnsiString& sciezka) {
   return !ZachowajPlik(sciezka).empty();
 }
 
+void OpiszZachowany(const AnsiString& cel, const AnsiString& opis) {
+  std::lock_guard<std::mutex> brama(zachowaneBrama);
+  opisyZachowanych[cel] = opis;
+}
+
 std::vector<AnsiString> ZachowanePliki(const AnsiString& sciezka) {
   std::lock_guard<std::mutex> brama(zachowaneBrama);
   const auto it = zachowane.find(sciezka);
@@ -371,8 +378,15 @@ AnsiString OdsunPozniejszyPlik(const AnsiString& sciezka) {
 
 AnsiString ZdanieOZachowanych(const AnsiString& sciezka) {
   AnsiString tekst;
-  for (const AnsiString& cel : ZachowanePliki(sciezka))
-    tekst += "\r\nWcześniejszy plik " + sciezka + " zachowano pod nazwą " + cel + "; nie pochodzi z tego eksportu.";
+  for (const AnsiString& cel : ZachowanePliki(sciezka)) {
+    AnsiString opis;
+    {
+      std::lock_guard<std::mutex> brama(zachowaneBrama);
+      const auto it = opisyZachowanych.find(cel);
+      if (it != opisyZachowanych.end()) opis = " (" + it->second + ")";
+    }
+    tekst += "\r\nWcześniejszy plik " + sciezka + " zachowano pod nazwą " + cel + opis + "; nie pochodzi z tego eksportu.";
+  }
   return tekst;
 }
 

@@ -133,6 +133,9 @@ AnsiString ZachowajPlik(const AnsiString& sciezka);
 bool OdsunPoprzedniPlik(const AnsiString& sciezka);
 // The names the files kept from sciezka went to since its run opened it.
 std::vector<AnsiString> ZachowanePliki(const AnsiString& sciezka);
+// What is known of the file kept under cel (how many settled transfers it
+// holds), said after its name in the messages.
+void OpiszZachowany(const AnsiString& cel, const AnsiString& opis);
 // The sentences naming them ("" when none), for the end of a message.
 AnsiString ZdanieOZachowanych(const AnsiString& sciezka);
 // A file found under a killed run's name when the run is finished later is

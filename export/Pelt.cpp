@@ -326,7 +326,7 @@ void TFPeltBase::Eksport() {
       // The name holds no earlier file while the run writes.
       odsuniety = OdsunPoprzedniPlik(SciezkaPlikuEksportu);
       Przebieg.Rozpocznij(przebiegTrwa_ && Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
-                          pliki.SciezkaArchiwum, pliki.Domknij);
+                          pliki.SciezkaArchiwum, pliki.Domknij, Opcje.Rozliczaj);
       // 3. The export operation on the worker thread.
       // The outcome is whether the operation ran to its end: a "Przerwij"
       // pressed after its last step stops nothing.

@@ -232,7 +232,7 @@ void TFPeltBase::Eksport() {
     try {
       // The record is written from here on: a failure removes the files.
       Przebieg.Rozpocznij(Wykazy ? Wykazy->Baza : nullptr, NazwaKonfiguracji, SciezkaPlikuEksportu,
-                          SciezkaPlikuArchiwum);
+                          SciezkaPlikuArchiwum, {}, CBRozliczWyslane->GetChecked());
       // 8. The export operation. Its outcome is whether it ran to its end: a
       // "Przerwij" pressed after the last transfer stops nothing.
       const bool laczac = CBLaczZobowDostawcy->GetChecked();

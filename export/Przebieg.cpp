@@ -125,8 +125,31 @@ bool Istnieje(const AnsiString& sciezka) {
 
 }  // namespace
 
+namespace {
+
+// A file kept from sciezka as this run opened it that a killed run of this
+// workstation had finished (its temporary file became it, the record not yet
+// gone): the messages say how many settled transfers it holds, and the
+// record, with nothing left to finish, goes.
+void OpiszZachowanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka) {
+  const std::vector<AnsiString> zachowane = ZachowanePliki(sciezka);
+  if (zachowane.empty()) return;
+  const AnsiString stanowisko = NazwaStanowiska();
+  for (const TPrzerwanyPrzebieg& p : PrzerwanePrzebiegi(baza, program)) {
+    if (p.Stanowisko != stanowisko || p.Plik != sciezka || p.Wezel.empty() || p.Czesc.Dokumenty == 0) continue;
+    for (const AnsiString& cel : zachowane) {
+      if (WezelPliku(cel) != p.Wezel) continue;
+      UsunZapis(baza, p.Id, p.Stanowisko, p.Proces);
+      OpiszZachowany(cel, "przelewy rozliczonych dokumentów: " + IntToStr(p.Czesc.Przelewy) +
+                              ", rozliczone dokumenty: " + IntToStr(p.Czesc.Dokumenty));
+    }
+  }
+}
+
+}  // namespace
+
 void TPrzebiegEksportu::Rozpocznij(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka,
-                                   const AnsiString& sciezkaArchiwum, const TDomkniecie& domknij) {
+                                   const AnsiString& sciezkaArchiwum, const TDomkniecie& domknij, bool rozliczanie) {
   baza_ = baza;
   domknij_ = domknij;
   program_ = program;
@@ -145,14 +168,16 @@ void TPrzebiegEksportu::Rozpocznij(TTRVBazaDanych* baza, const AnsiString& progr
   zapisanaDlugosc_ = 0;
   zapisy_ = rozliczenia_ = 0;
   if (!baza_ || sciezka_.empty()) return;
+  OpiszZachowanePrzebiegi(baza_, program_, sciezka_);
   TTRVTransakcja t(baza_);
   Wykonaj(baza_,
           "insert into EksportPrzebieg (Program, Plik, Archiwum, Rozpoczety, PlikTymczasowy, ArchiwumTymczasowe,"
-          " Stanowisko, Uzytkownik, Proces, PlikWezel) values (:Program, :Plik, :Archiwum, :Rozpoczety,"
-          " :PlikTymczasowy, :ArchiwumTymczasowe, :Stanowisko, :Uzytkownik, :Proces, :PlikWezel)",
+          " Stanowisko, Uzytkownik, Proces, PlikWezel, Rozliczanie) values (:Program, :Plik, :Archiwum,"
+          " :Rozpoczety, :PlikTymczasowy, :ArchiwumTymczasowe, :Stanowisko, :Uzytkownik, :Proces, :PlikWezel,"
+          " :Rozliczanie)",
           {Tekst(program_), Tekst(sciezka_), Tekst(sciezkaArchiwum_), TMValue::OfFloat(rozpoczety_),
            Tekst(tymczasowa_), Tekst(archiwumTymczasowe_), Tekst(stanowisko_), Tekst(uzytkownik_),
-           Liczba(proces_), Tekst(wezel_)});
+           Liczba(proces_), Tekst(wezel_), Liczba(rozliczanie ? 1 : 0)});
   const int id = baza_->PobierzAutoId();
   t.Zatwierdz();
   id_ = id;
@@ -250,7 +275,8 @@ std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const A
   if (!baza) return wynik;
   Wykonaj(baza,
           "select PrzebiegId, Plik, Archiwum, Rozpoczety, DlugoscEksportu, DlugoscArchiwum, Przelewy, Dokumenty,"
-          " PlikTymczasowy, ArchiwumTymczasowe, Stanowisko, Uzytkownik, Proces, PlikWezel from EksportPrzebieg"
+          " PlikTymczasowy, ArchiwumTymczasowe, Stanowisko, Uzytkownik, Proces, PlikWezel, Rozliczanie"
+          " from EksportPrzebieg"
           " where Program = :Program order by PrzebiegId",
           {Tekst(program)}, [&](TMStatement& st) {
             TPrzerwanyPrzebieg p;
@@ -270,6 +296,7 @@ std::vector<TPrzerwanyPrzebieg> PrzerwanePrzebiegi(TTRVBazaDanych* baza, const A
             p.Uzytkownik = TekstKolumny(st, 11);
             p.Proces = static_cast<int>(LiczbaKolumny(st, 12));
             p.Wezel = TekstKolumny(st, 13);
+            p.Rozliczanie = LiczbaKolumny(st, 14) != 0;
             wynik.push_back(p);
           });
   return wynik;
@@ -497,6 +524,24 @@ AnsiString PytanieOPrzebieg(const TPrzerwanyPrzebieg& przebieg) {
          ".\r\nCzy dokończyć plik teraz?";
 }
 
+namespace {
+
+bool PlikZTrescia(const AnsiString& sciezka) {
+  std::error_code blad;
+  return !sciezka.empty() && fs::is_regular_file(fs::symlink_status(std::string(sciezka), blad)) &&
+         fs::file_size(std::string(sciezka), blad) > 0 && !blad;
+}
+
+}  // namespace
+
+AnsiString KomunikatNierozliczonegoPrzebiegu(const TPrzerwanyPrzebieg& przebieg) {
+  AnsiString tekst = "Eksport zobowiązań rozpoczęty " + Poczatek(przebieg) +
+                     " bez rozliczania dokumentów nie został zakończony.\r\nPrzelewy zapisane przed przerwaniem "
+                     "pozostawiono w pliku " + przebieg.PlikTymczasowy + "; ostatni z nich może być niepełny.";
+  if (PlikZTrescia(przebieg.ArchiwumTymczasowe)) tekst += "\r\nKopia archiwalna: " + przebieg.ArchiwumTymczasowe + ".";
+  return tekst + "\r\nŻadnego dokumentu nie rozliczono.";
+}
+
 void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, const TDomkniecie& domknij) {
   const AnsiString stanowisko = NazwaStanowiska();
   for (const TPrzerwanyPrzebieg& p : PrzerwanePrzebiegi(baza, program)) {
@@ -513,6 +558,18 @@ void DokonczPrzerwanePrzebiegi(TTRVBazaDanych* baza, const AnsiString& program, 
     }
     // A run still going in another program is its own business.
     if (NazwaTymczasowa(p.Plik) != p.PlikTymczasowy && WUzyciu(p.PlikTymczasowy)) continue;
+    if (p.Czesc.Dokumenty == 0 && !p.Rozliczanie && PlikZTrescia(p.PlikTymczasowy)) {
+      // Nothing was settled and nothing may be cut: the transfers written
+      // stay where they are and the user learns where.
+      try {
+        UsunZapis(baza, p.Id, p.Stanowisko, p.Proces);
+      } catch (const std::exception& e) {
+        Application->MessageBox(AnsiString(e.what()), "Uwaga", MB_OK | MB_ICONERROR);
+        continue;
+      }
+      Application->MessageBox(KomunikatNierozliczonegoPrzebiegu(p), "Uwaga", MB_OK | MB_ICONWARNING);
+      continue;
+    }
     if (p.Czesc.Dokumenty == 0) {
       try {
         DokonczPrzebieg(baza, p, domknij);

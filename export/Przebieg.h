@@ -37,8 +37,10 @@ public:
   // the system user and the process, is written now, so a run killed at any
   // point leaves them known.
   // domknij: what a cut file of this format needs (TDomkniecie).
+  // rozliczanie: the run settles what it writes (off: its record only keeps
+  // its files known, so a kill loses none of them).
   void Rozpocznij(TTRVBazaDanych* baza, const AnsiString& program, const AnsiString& sciezka,
-                  const AnsiString& sciezkaArchiwum, const TDomkniecie& domknij = {});
+                  const AnsiString& sciezkaArchiwum, const TDomkniecie& domknij = {}, bool rozliczanie = true);
   // A transfer written to the files.
   void Zapisano();
   // rozlicz settles and answers how many documents the run has settled in
@@ -85,6 +87,8 @@ struct TPrzerwanyPrzebieg {
   int Proces = 0;
   TDateTime Rozpoczety = 0;
   TCzescRozliczona Czesc;
+  // The run settled what it wrote.
+  bool Rozliczanie = true;
 };
 
 // The unfinished runs of program, oldest first.
@@ -137,10 +141,15 @@ AnsiString PytanieOUtraconyPlik(const TPrzerwanyPrzebieg& przebieg, const std::v
 // and documents, then the total. Answers its name, empty when it failed.
 AnsiString ZapiszListeDoPrzelewu(const TPrzerwanyPrzebieg& przebieg, const std::vector<TPlatnoscPrzebiegu>& platnosci);
 
+// A killed run without settlement whose temporary file holds transfers:
+// where they were left (the file is neither cut nor renamed).
+AnsiString KomunikatNierozliczonegoPrzebiegu(const TPrzerwanyPrzebieg& przebieg);
+
 // For every unfinished run of program on this workstation that settled
 // documents asks whether to finish its file now (message box, Yes/No). Yes:
 // DokonczPrzebieg; No: the record stays and the question comes again next
-// time. A run that settled nothing is cleared without a question; a run
+// time. A run that settled nothing is cleared without a question (a run
+// without settlement keeps what it wrote, KomunikatNierozliczonegoPrzebiegu); a run
 // whose temporary file a running program still holds is left alone. A run
 // of another workstation is only told (KomunikatObcegoPrzebiegu), a record
 // naming other files only refused with its message: both records stay.

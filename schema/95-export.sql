@@ -28,7 +28,8 @@ CREATE TABLE EksportPrzebieg (
   Proces INTEGER NOT NULL DEFAULT 0,
   PlikTymczasowy TEXT COLLATE PL NOT NULL DEFAULT '',
   ArchiwumTymczasowe TEXT COLLATE PL NOT NULL DEFAULT '',
-  PlikWezel TEXT COLLATE PL NOT NULL DEFAULT ''
+  PlikWezel TEXT COLLATE PL NOT NULL DEFAULT '',
+  Rozliczanie INTEGER NOT NULL DEFAULT 1
 );
 CREATE INDEX EksportPrzebiegProgram ON EksportPrzebieg (Program);
 

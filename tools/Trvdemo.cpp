@@ -470,7 +470,17 @@ private:
         {3, 32, "FK 0031/SM", 2, 30, 6, 120.00, 500, 0, 6},
         {4, 31, "F/0093/G", 16, 7, 1, 1620.00, 2300, 0, -1},
         {4, 31, "F/0101/G", 1, 0, 0, 389.00, 2300, 478.47, -1},
+        // A fruit wholesaler's deliveries of the last days, all due later:
+        // with them each edition tried in turn still finds documents to pay.
+        {7, 31, "FV 114/2024/SD", 9, 21, 1, 2846.30, 500, 0, -1},
+        {7, 31, "FV 121/2024/SD", 7, 21, 1, 1932.00, 500, 0, -1},
+        {7, 31, "FV 128/2024/SD", 5, 21, 1, 3418.75, 800, 0, -1},
+        {7, 31, "FV 133/2024/SD", 3, 21, 1, 1205.40, 500, 0, -1},
+        {7, 31, "FV 139/2024/SD", 2, 21, 1, 2674.10, 800, 0, -1},
     };
+    DodajDostawce({7, "Hurtownia Owocowo-Warzywna „Sad” Sp. z o.o.", "Hurtownia Sad", "ul. Sadowa 18", "32-400",
+                   "Myślenice", "12 272 40 55", "biuro@hurtowniasad.pl", "Bank Spółdzielczy w Myślenicach", "8591000",
+                   "0000452100778899", "681190233", 21});
     std::vector<int> ids;
     int dokId = 0;
     for (const Faktura& x : f) {

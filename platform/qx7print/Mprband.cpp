@@ -67,6 +67,46 @@ double MPrintTextWidth(const TMPrintStyle* style, const std::string& text) {
 
 double MPrintLineHeight(const TMPrintStyle* style) { return Metrics(style).height() / kMeasureScale; }
 
+namespace {
+
+// A blank that groups a number's thousands ("1 302,53") is held while a line
+// is broken, so a number never breaks there.
+constexpr char32_t kHeldBlank = U'\uF8FF';
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// The blanks with a digit before them and exactly three digits after.
+std::u32string HoldNumberGroups(std::u32string s) {
+  for (size_t i = 1; i + 3 < s.size(); ++i) {
+    if (s[i] != U' ' || !IsDigit(s[i - 1])) continue;
+    if (!IsDigit(s[i + 1]) || !IsDigit(s[i + 2]) || !IsDigit(s[i + 3])) continue;
+    if (i + 4 < s.size() && IsDigit(s[i + 4])) continue;
+    s[i] = kHeldBlank;
+  }
+  return s;
+}
+
+std::u32string ReleaseNumberGroups(std::u32string s) {
+  std::replace(s.begin(), s.end(), kHeldBlank, U' ');
+  return s;
+}
+
+std::string ReleaseNumberGroups(const std::string& s) {
+  return vcl::utf8::FromU32(ReleaseNumberGroups(vcl::utf8::ToU32(s)));
+}
+
+// A number alone: a sign, digits with held group blanks, a decimal separator.
+bool IsNumber(const std::u32string& s) {
+  bool digit = false;
+  for (char32_t c : s) {
+    if (IsDigit(c)) digit = true;
+    else if (c != kHeldBlank && c != U',' && c != U'.' && c != U'-' && c != U'+') return false;
+  }
+  return digit;
+}
+
+}  // namespace
+
 std::vector<std::string> MPrintFieldLines(const TMPrintField* field, const TStrings* lines, double width) {
   std::vector<std::string> out;
   if (!lines) return out;
@@ -78,13 +118,22 @@ std::vector<std::string> MPrintFieldLines(const TMPrintField* field, const TStri
       continue;
     }
     // Whole units are fine enough for breaking; measure in tenths.
-    const std::string broken = TxTools(line).AutoBreak(
-        [style](const std::string& t) { return static_cast<int>(std::ceil(MPrintTextWidth(style, t) * 10)); },
-        static_cast<int>(width * 10), 0, true);
+    auto measure = [style](const std::string& t) {
+      return static_cast<int>(std::ceil(MPrintTextWidth(style, ReleaseNumberGroups(t)) * 10));
+    };
+    const std::u32string held = HoldNumberGroups(vcl::utf8::ToU32(line));
+    // A number keeps its line even when it is wider than the field (it is
+    // drawn narrower then).
+    if (IsNumber(held) && measure(line) > static_cast<int>(width * 10)) {
+      out.push_back(line);
+      continue;
+    }
+    const std::string broken =
+        TxTools(vcl::utf8::FromU32(held)).AutoBreak(measure, static_cast<int>(width * 10), 0, true);
     TStringList parts;
     parts.SetText(broken);
     if (parts.GetCount() == 0) out.emplace_back();
-    for (int j = 0; j < parts.GetCount(); ++j) out.push_back(parts.Get(j));
+    for (int j = 0; j < parts.GetCount(); ++j) out.push_back(ReleaseNumberGroups(parts.Get(j)));
   }
   return out;
 }
@@ -390,17 +439,18 @@ std::vector<std::u32string> TMPrintBandImage::TextFieldLines(const TMPrintField*
       out.push_back(line);
       continue;
     }
+    line = HoldNumberGroups(line);
     // Breaks at the last blank that fits, else within the word.
     while (static_cast<int>(line.size()) > width && width > 0) {
       size_t cut = line.rfind(U' ', static_cast<size_t>(width));
       if (cut == std::u32string::npos || cut == 0) cut = static_cast<size_t>(width);
       std::u32string head = line.substr(0, cut);
       while (!head.empty() && head.back() == U' ') head.pop_back();
-      out.push_back(head);
+      out.push_back(ReleaseNumberGroups(head));
       line.erase(0, cut);
       while (!line.empty() && line.front() == U' ') line.erase(0, 1);
     }
-    out.push_back(line);
+    out.push_back(ReleaseNumberGroups(line));
   }
   return out;
 }
@@ -502,9 +552,20 @@ void TMPrintBandImage::Draw(QPainter& p, double x0, double y0, double scale) con
       if (f->GetAlignmentV() == mpaCenter) y = (b.top + b.bottom - total) / 2;
       p.save();
       p.setClipRect(rect);
+      const double room = b.right - b.left - 2 * MPrintPaddingH;
       for (const std::string& line : lines) {
         const double w = MPrintTextWidth(style, line);
         double x = b.left + MPrintPaddingH;
+        if (f->GetAutoBreak() && w > room && room > 0) {
+          // A line that could not break (a number) is drawn narrower to fit.
+          p.save();
+          p.translate((x0 + x) * scale, (y0 + y + ascent) * scale);
+          p.scale(room / w, 1);
+          p.drawText(QPointF(0, 0), QString::fromStdString(line));
+          p.restore();
+          y += lineH;
+          continue;
+        }
         if (f->GetAlignmentH() == mpaRightBottom) x = b.right - MPrintPaddingH - w;
         if (f->GetAlignmentH() == mpaCenter) x = (b.left + b.right - w) / 2;
         p.drawText(QPointF((x0 + x) * scale, (y0 + y + ascent) * scale), QString::fromStdString(line));

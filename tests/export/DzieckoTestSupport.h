@@ -28,6 +28,8 @@ struct TZlecenieDziecka {
   bool laczac;
   std::string baza, wymiana, archiwum;
   std::string stanowisko = {};
+  // The run settles what it writes.
+  bool rozliczaj = true;
 };
 
 // Starts the test dziecko in a process of its own with the order; answers
@@ -39,6 +41,7 @@ inline int UruchomDziecko(const std::string& dziecko, const TZlecenieDziecka& z,
       "TRV_DZIECKO_BAZA=" + z.baza, "TRV_DZIECKO_WYMIANA=" + z.wymiana};
   if (!z.archiwum.empty()) zmienne.push_back("TRV_DZIECKO_ARCHIWUM=" + z.archiwum);
   if (!z.stanowisko.empty()) zmienne.push_back("TRV_DZIECKO_STANOWISKO=" + z.stanowisko);
+  if (!z.rozliczaj) zmienne.push_back("TRV_DZIECKO_BEZ_ROZLICZENIA=1");
   return UruchomPotomka(dziecko, zmienne, dziennik);
 }
 
@@ -56,7 +59,8 @@ inline std::optional<TZlecenieDziecka> ZlecenieRodzica() {
                      std::getenv("TRV_DZIECKO_BAZA"),
                      std::getenv("TRV_DZIECKO_WYMIANA"),
                      archiwum ? archiwum : "",
-                     stanowisko ? stanowisko : ""};
+                     stanowisko ? stanowisko : "",
+                     std::getenv("TRV_DZIECKO_BEZ_ROZLICZENIA") == nullptr};
   setenv("TRV_DB", z.baza.c_str(), 1);
   if (!z.stanowisko.empty()) ZrodloNazwyStanowiska = [s = z.stanowisko] { return AnsiString(s); };
   PunktPrzebiegu = [gdzie = z.punkt, ktory = z.numer](TPunktPrzebiegu p, int i) {

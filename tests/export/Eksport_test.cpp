@@ -1332,6 +1332,7 @@ TEST_F(PunktyBraska, RunInAChildProcess) {
   OknoBezDanych();
   f->dokumenty = PiecDokumentow();
   f->CBLaczZobowDostawcy->SetChecked(z->laczac);
+  f->CBRozliczWyslane->SetChecked(z->rozliczaj);
   script.AnswerBox(IDOK);
   Eksportuj();
   // Not killed: the parent sees the exit code and what was shown.
@@ -1376,6 +1377,41 @@ TEST_F(PunktyBraska, AProcessKilledAtEveryWriteAndCommitIsFinishedAtItsNextStart
                 1)
           << id << " settled once";
   });
+}
+
+// A run without settlement killed at its third transfer: the next start
+// keeps the temporary file with what was written, says where it is and
+// clears the record; nothing is settled and no file takes the name.
+TEST_F(PunktyBraska, AKilledRunWithoutSettlementKeepsItsTransfersAndSaysWhereTheyAre) {
+  Nowy();
+  delete okno;
+  okno = nullptr;
+  const std::string dziennik = (tmp.Path() / "dziecko.txt").string();
+  TZlecenieDziecka z{TPunktPrzebiegu::Zapis, 3, false, dbPath, wymiana, archiwum};
+  z.rozliczaj = false;
+  const int stan = UruchomDziecko("PunktyBraska.RunInAChildProcess", z, dziennik);
+  ASSERT_TRUE(ZabityPrzezSigkill(stan)) << "status " << stan << "\n" << ReadFile(dziennik);
+  const auto pliki = PlikiWymiany();
+  ASSERT_EQ(pliki.size(), 1u);
+  const std::string tymczasowy = wymiana + "/" + pliki[0];
+  ASSERT_TRUE(TMTempFile::IsTempNameOf(tymczasowy, wymiana + "/przelewy.pli")) << tymczasowy;
+  const std::string tresc = ReadFile(tymczasowy);
+  ASSERT_FALSE(tresc.empty());
+
+  Start({IDOK});
+  ASSERT_EQ(Teksty().size(), 1u);
+  EXPECT_NE(Teksty()[0].find(" bez rozliczania dokumentów nie został zakończony.\r\nPrzelewy zapisane przed "
+                             "przerwaniem pozostawiono w pliku " + tymczasowy + "; ostatni z nich może być niepełny."),
+            std::string::npos)
+      << Teksty()[0];
+  EXPECT_NE(Teksty()[0].find("\r\nŻadnego dokumentu nie rozliczono."), std::string::npos) << Teksty()[0];
+  EXPECT_EQ(ReadFile(tymczasowy), tresc) << "the transfers written stay as they were";
+  EXPECT_EQ(PlikiWymiany(), pliki) << "no file takes the name";
+  EXPECT_EQ(Ile("EksportPrzebieg"), 0);
+  EXPECT_EQ(Ile("Dok", "TypDok = 51"), 0);
+  // The next start asks nothing.
+  Start();
+  EXPECT_TRUE(Teksty().empty());
 }
 
 // Killed after two settlements, and then its temporary file was deleted:
@@ -1491,6 +1527,43 @@ TEST_F(PunktyBraska, TheRecoveryQuestionNoKeepsTheRecordAndAsksAgainYesFinishesT
   }
   Start({IDYES});
   EXPECT_EQ(SprawdzZgodnosc(false, wzorzec), 2u) << "the file and its archive copy as a finished run leaves them";
+  // Asked no more.
+  Start();
+  EXPECT_TRUE(Teksty().empty());
+}
+
+// Killed after its file took its name, before its record went: the next
+// run that takes the name keeps the file aside and says how many settled
+// transfers it holds, and the record, with nothing left to finish, goes.
+TEST_F(PunktyBraska, AKilledRunsFinishedFileKeptAsideIsToldWithItsSettledTransfers) {
+  const auto wzorzec = Wzorzec(false);
+  // A run of 10 and 11 ended, then its record put back as the kill left it.
+  Uruchom(false, [&] { f->dokumenty.resize(2); });
+  const std::string plik = wymiana + "/przelewy.pli";
+  ASSERT_EQ(ReadFile(plik), wzorzec[0] + wzorzec[1]);
+  Natywnie("insert into EksportPrzebieg (Program, Plik, Rozpoczety, DlugoscEksportu, Przelewy, Dokumenty,"
+           " PlikTymczasowy, Stanowisko, Uzytkownik, Proces, PlikWezel) values ('BRASK', '" + plik + "', " +
+           std::to_string(static_cast<double>(Now())) + ", " + std::to_string(fs::file_size(plik)) + ", 2, 2, '" +
+           std::string(NazwaTymczasowa(plik)) + "', '" + std::string(NazwaStanowiska()) + "', '" +
+           std::string(UzytkownikSystemu()) + "', 1, '" + std::string(WezelPliku(plik)) + "')");
+  delete okno;
+  okno = nullptr;
+  const std::string zachowany = NazwaZachowanego(plik);
+  // No at the start and again before the run, OK to the name, OK at the end.
+  script.Clear();
+  for (int odp : {IDNO, IDNO, IDOK, IDOK}) script.AnswerBox(odp);
+  OknoBezDanych();
+  f->dokumenty = {{30, 79, "FB/1", 100, D14}, {31, 79, "FB/2", 30, D15}};
+  f->CBLaczZobowDostawcy->SetChecked(false);
+  Eksportuj();
+  script.VerifyAllUsed();
+  ASSERT_EQ(Teksty().size(), 4u);
+  EXPECT_EQ(Teksty()[3], std::string(Zakonczono) + "\r\nWcześniejszy plik " + plik + " zachowano pod nazwą " +
+                             zachowany +
+                             " (przelewy rozliczonych dokumentów: 2, rozliczone dokumenty: 2); nie pochodzi z tego "
+                             "eksportu.");
+  EXPECT_EQ(ReadFile(zachowany), wzorzec[0] + wzorzec[1]) << "the killed run's two settled transfers";
+  EXPECT_EQ(Ile("EksportPrzebieg"), 0);
   // Asked no more.
   Start();
   EXPECT_TRUE(Teksty().empty());
@@ -1668,6 +1741,89 @@ TEST_F(PunktyBraskaNaSerwerze, ALostServerConnectionEndsTheRunWithItsSummaryInPo
   ASSERT_EQ(Teksty().size(), 1u);
   EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")), Komunikat(2, 2)) << Teksty()[0];
   EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), wzorzec[0] + wzorzec[1]);
+}
+
+// A server role without the privileges the program needs: refused at the
+// start when it may read nothing, at the first settlement when it may not
+// write the settlements, after two settlements when they are taken away
+// during the run (the run's summary then). Every text is Polish, the
+// server's words only as the description's last line, no SQL anywhere.
+TEST_F(PunktyBraskaNaSerwerze, ARoleWithoutPrivilegesIsToldInPolishWithoutTheStatement) {
+  const auto wzorzec = Wzorzec(false);
+  const std::string rola = "kasjer_" + std::to_string(getpid());
+  const struct {
+    const char* nazwa;
+    bool prawa;           // the role may read and write the tables
+    const char* odebrane;  // taken away from the start
+    const char* wTrakcie;  // taken away after the second settlement
+    size_t rozliczone;
+  } przypadki[] = {
+      {"no privileges", false, nullptr, nullptr, 0},
+      {"no settlements", true, "rozlicza", nullptr, 0},
+      {"taken away during the run", true, nullptr, "dok", 2},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    Nowy();
+    delete okno;
+    okno = nullptr;
+    script.Clear();
+    const std::string adres = dbPath;
+    auto polecenie = [&](const std::string& sql) {
+      NaWlasnymPolaczeniu([&](TTRVBazaDanych& b) { static_cast<TTRVPolaczenie*>(b.GetPolaczenie())->ExecuteNative(sql); });
+    };
+    polecenie("do $$ begin create role " + rola + " login; exception when duplicate_object then null; end $$");
+    if (p.prawa) {
+      polecenie("grant select, insert, update, delete on all tables in schema public to " + rola);
+      polecenie("grant usage, select, update on all sequences in schema public to " + rola);
+    }
+    if (p.odebrane) polecenie(std::string("revoke all on ") + p.odebrane + " from " + rola);
+    PunktPrzebiegu = [&](TPunktPrzebiegu punkt, int i) {
+      if (p.wTrakcie && punkt == TPunktPrzebiegu::Rozliczenie && i == 2)
+        polecenie(std::string("revoke all on ") + p.wTrakcie + " from " + rola);
+    };
+    setenv("TRV_DB", (adres.substr(0, adres.find("&user=")) + "&user=" + rola).c_str(), 1);
+    OknoBezDanych();
+    auto bledy = TakeExceptions();
+    if (p.prawa) {
+      EXPECT_TRUE(bledy.empty());
+      f->dokumenty = PiecDokumentow();
+      f->CBLaczZobowDostawcy->SetChecked(false);
+      if (p.rozliczone) script.AnswerBox(IDOK);
+      try {
+        Eksportuj();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
+      bledy = TakeExceptions();
+    }
+    PunktPrzebiegu = nullptr;
+    setenv("TRV_DB", adres.c_str(), 1);
+    ASSERT_EQ(bledy.size(), 1u);
+    EXPECT_EQ(bledy[0].message, "Błąd wykonania polecenia SQL: brak uprawnień na serwerze bazy danych");
+    const std::string& opis = bledy[0].description;
+    EXPECT_EQ(opis.rfind("Komunikat bazy danych: ERROR:  permission denied for table ", 0), 0u) << opis;
+    EXPECT_EQ(opis.find("\n"), std::string::npos) << "the server's words are the only line: " << opis;
+    for (const std::string& t : {bledy[0].message + opis}) {
+      EXPECT_EQ(t.find("Polecenie"), std::string::npos) << t;
+      EXPECT_EQ(t.find("select "), std::string::npos) << t;
+      EXPECT_EQ(t.find("update "), std::string::npos) << t;
+      EXPECT_EQ(t.find("insert "), std::string::npos) << t;
+    }
+    if (p.rozliczone) {
+      ASSERT_EQ(Teksty().size(), 1u);
+      EXPECT_EQ(Teksty()[0].substr(0, Teksty()[0].find("\r\nKopia")), Komunikat(2, 2)) << Teksty()[0];
+      EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), wzorzec[0] + wzorzec[1]);
+    } else {
+      EXPECT_TRUE(Teksty().empty());
+      EXPECT_FALSE(fs::exists(wymiana + "/przelewy.pli")) << "nothing settled, no file";
+    }
+    EXPECT_EQ(NaWlasnymPolaczeniu([](TTRVBazaDanych& b) {
+                return trvtest::Wartosc(b, "select count(*) from Dok where TypDok = 51");
+              }),
+              std::to_string(p.rozliczone));
+    script.VerifyAllUsed();
+  }
 }
 
 TEST_F(PunktyBraskaNaSerwerze, ARunWhoseRecordIsDeletedOrChangedStopsBeforeSettlingMoreAndSaysSo) {

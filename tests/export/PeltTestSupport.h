@@ -166,14 +166,17 @@ protected:
     Eksport(f, plik);
     return pokazane;
   }
+  // The demo's unpaid transfer documents: 1 to 5, 9 and the fruit
+  // wholesaler's 11 to 15.
+  static std::set<int> DemoPrzelewy() { return {1, 2, 3, 4, 5, 9, 11, 12, 13, 14, 15}; }
   // After a demo run over all suppliers: the demo's unpaid transfer
-  // documents (1 to 5 and 9) each settled in full, and the same run again
-  // finds nothing left to pay, the file keeping tresc.
+  // documents each settled in full, and the same run again finds nothing
+  // left to pay, the file keeping tresc.
   void DemoRozliczoneWCalosci(TCustomForm* f, const std::string& plik, const std::string& tresc) {
-    EXPECT_EQ(Platnosci().size(), 6u);
-    EXPECT_EQ(Wartosc("select count(*) from Dok where DokId in (1, 2, 3, 4, 5, 9)"
+    EXPECT_EQ(Platnosci().size(), 11u);
+    EXPECT_EQ(Wartosc("select count(*) from Dok where DokId in (1, 2, 3, 4, 5, 9, 11, 12, 13, 14, 15)"
                       " and round(Zaplacono, 2) = round(DoZaplaty, 2)"),
-              "6");
+              "11");
     PonownieNicDoZaplaty(f, plik, tresc);
   }
   // The unpaid window shows no row; the person leaves it with Esc.

@@ -422,15 +422,26 @@ TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
   // The demo's unpaid head-office documents; 6 and 10 were paid already.
-  EXPECT_EQ(pokazane, (std::set<std::pair<int, int>>{
-                          {-1, 1}, {-1, 2}, {-1, 3}, {-1, 4}, {-1, 5}, {-1, 7}, {-1, 8}, {-1, 9}}));
+  EXPECT_EQ(pokazane, (std::set<std::pair<int, int>>{{-1, 1},
+                                                      {-1, 2},
+                                                      {-1, 3},
+                                                      {-1, 4},
+                                                      {-1, 5},
+                                                      {-1, 7},
+                                                      {-1, 8},
+                                                      {-1, 9},
+                                                      {-1, 11},
+                                                      {-1, 12},
+                                                      {-1, 13},
+                                                      {-1, 14},
+                                                      {-1, 15}}));
 
   // One combined transfer per supplier; typographic quotes of the names
   // never end a field of the file.
   const std::string plik = ReadFile(wymiana + "/przelewy.pli");
   std::vector<std::string> linie;
   for (size_t p = 0, k; (k = plik.find("\r\n", p)) != std::string::npos; p = k + 2) linie.push_back(plik.substr(p, k - p));
-  ASSERT_EQ(linie.size(), 4u);
+  ASSERT_EQ(linie.size(), 5u);
   for (const std::string& l : linie) EXPECT_EQ(std::count(l.begin(), l.end(), '"'), 16) << l;
   // Dated by the due date of its last document: FV/2388/MK of 8 March,
   // received on 11 March, 14 days.
@@ -439,9 +450,11 @@ TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   EXPECT_NE(linie[0].find("\"KOR/117/MK,FV/2231/MK,FV/2388/MK|||\""), std::string::npos);
 
   // Each marked document settled in full by its supplier's payment.
-  EXPECT_EQ(Platnosci().size(), 4u);
-  EXPECT_EQ(Ile("Rozlicza"), 8);
-  EXPECT_EQ(Ile("Dok", "DokId in (1, 2, 3, 4, 5, 7, 8, 9) and round(Zaplacono, 2) = round(DoZaplaty, 2)"), 8);
+  EXPECT_EQ(Platnosci().size(), 5u);
+  EXPECT_EQ(Ile("Rozlicza"), 13);
+  EXPECT_EQ(Ile("Dok", "DokId in (1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15)"
+                       " and round(Zaplacono, 2) = round(DoZaplaty, 2)"),
+            13);
 
   // The same run again finds nothing left to pay.
   NowyPrzebieg();
@@ -459,7 +472,7 @@ TEST_F(Przebieg, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   });
   EksportBezPliku(f);
   EXPECT_TRUE(script.dialogs.empty()) << "no file is asked for";
-  EXPECT_EQ(Platnosci().size(), 4u);
+  EXPECT_EQ(Platnosci().size(), 5u);
   EXPECT_EQ(ReadFile(wymiana + "/przelewy.pli"), plik);
 }
 
@@ -503,10 +516,10 @@ TEST_F(Przebieg, OnTheDemoEachTransferIsDatedByItsDueDateNeverBeforeTheRun) {
   EksportDoKonca(f);
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
-  // The six unpaid invoices and the correction that raises one (a correction
-  // in the firm's favour is not paid one by one), some overdue, some due
-  // after today (20 March).
-  EXPECT_EQ(platneDo.size(), 7u);
+  // The eleven unpaid invoices and the correction that raises one (a
+  // correction in the firm's favour is not paid one by one), some overdue,
+  // some due after today (20 March).
+  EXPECT_EQ(platneDo.size(), 12u);
   EXPECT_TRUE(std::any_of(platneDo.begin(), platneDo.end(), [](auto& p) { return p.second < "20240320"; }));
   EXPECT_TRUE(std::any_of(platneDo.begin(), platneDo.end(), [](auto& p) { return p.second > "20240320"; }));
 
@@ -524,7 +537,7 @@ TEST_F(Przebieg, OnTheDemoEachTransferIsDatedByItsDueDateNeverBeforeTheRun) {
       }
     EXPECT_TRUE(znaleziony) << linia;
   }
-  EXPECT_EQ(przelewow, 7);
+  EXPECT_EQ(przelewow, 12);
 }
 
 // ---------------------------------------------------------------- amounts to the grosz

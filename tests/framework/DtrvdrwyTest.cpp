@@ -247,6 +247,36 @@ TEST_F(DtrvdrwyTest, FiveHundredRowsPrintWithFirmTitleEveryRowSummaryAndPageNumb
   }
 }
 
+// A narrow amount column: every amount stays whole on its row's line, its
+// thousands blank no place to break, and one too wide for the cell is drawn
+// narrower, never cut.
+TEST_F(DtrvdrwyTest, AnAmountStaysOnOneLineInANarrowColumn) {
+  UstawFirme();
+  Tabela t(0);
+  t.szerokosci = {10, 84, 6};
+  const Extended kwoty[] = {1302.53L, 45.1L, 12345.67L, 1234567.89L, -2000L};
+  for (int i = 0; i < 5; ++i) t.wiersze.push_back({i + 1, "Dostawca " + std::to_string(i + 1), kwoty[i]});
+  Drukuj(t, "Zobowiązania", "");
+  const std::string tekst = PdfText(pdf);
+  ASSERT_FALSE(tekst.empty());
+  std::istringstream linie(tekst);
+  std::vector<std::string> wiersze;
+  for (std::string l; std::getline(linie, l);) wiersze.push_back(l);
+  for (const Wiersz& w : t.wiersze) {
+    const std::string kwota = KwotaNaTekst(true, w.kwota);
+    const auto l = std::find_if(wiersze.begin(), wiersze.end(),
+                                [&](const std::string& x) { return x.find(w.nazwa) != std::string::npos; });
+    ASSERT_NE(l, wiersze.end()) << w.nazwa << "\n" << tekst;
+    EXPECT_NE(l->find(kwota), std::string::npos) << *l << "\n" << tekst;
+    // The next line is the next row or the total, nothing of this amount.
+    ASSERT_NE(l + 1, wiersze.end());
+    EXPECT_TRUE((l + 1)->find("Dostawca") != std::string::npos || Trim(*(l + 1)) == KwotaNaTekst(true, t.Suma()))
+        << *(l + 1);
+  }
+  EXPECT_NE(tekst.find(KwotaNaTekst(true, t.Suma())), std::string::npos) << tekst;
+  ASSERT_TRUE(PdfPageToPng(pdf, 1, 100, (fs::current_path() / "wydruk_tabeli_waska_kwota").string()));
+}
+
 TEST_F(DtrvdrwyTest, AnEmptyListPrintsTheHeaderNoDataAndTheSummary) {
   UstawFirme();
   Tabela t(0);

@@ -385,7 +385,7 @@ TEST_F(Hollin, TheDemoRunOverAllSuppliersLeavesNothingToPayByTransferForTheSecon
   ASSERT_EQ(f->KontoFirmy.size(), 27u) << f->KontoFirmy;
   const std::set<int> pokazane = EksportWszystkich(f, plik());
   script.VerifyAllUsed();
-  ASSERT_EQ(pokazane.size(), 6u) << "the demo's unpaid transfer documents";
+  ASSERT_EQ(pokazane, DemoPrzelewy()) << "the demo's unpaid transfer documents";
   EXPECT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
   const std::string t = ReadFile(plik());

@@ -387,14 +387,14 @@ TEST_F(Jarvet, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
   // The demo's unpaid transfer documents; 6 is paid, 7, 8 and 10 are paid otherwise.
-  EXPECT_EQ(pokazane, (std::set<int>{1, 2, 3, 4, 5, 9}));
+  EXPECT_EQ(pokazane, DemoPrzelewy());
 
   // One line per supplier, numbered from 1; the names with their quotes and
   // Polish letters never break the barred fields.
   const std::string plikTekst = ReadFile(plik());
   const std::vector<std::string> linie = Linie(plikTekst);
-  ASSERT_EQ(linie.size(), 3u);
-  const std::vector<std::string> kwoty{"5158.67", "8500.39", "1992.60"};
+  ASSERT_EQ(linie.size(), 4u);
+  const std::vector<std::string> kwoty{"5158.67", "8500.39", "1992.60", "12863.17"};
   for (size_t i = 0; i < linie.size(); ++i) {
     SCOPED_TRACE(linie[i]);
     EXPECT_EQ(std::count(linie[i].begin(), linie[i].end(), '|'), 26);

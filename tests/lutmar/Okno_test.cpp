@@ -165,7 +165,7 @@ TEST_F(Lutmar, TheCommandBarReachesTheBase) {
 
 TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   auto* f = OtworzDemo<lutmar::TFrmMain>();
-  EXPECT_EQ(EksportWszystkich(f, plik()), (std::set<int>{1, 2, 3, 4, 5, 9}));
+  EXPECT_EQ(EksportWszystkich(f, plik()), DemoPrzelewy());
   script.VerifyAllUsed();
   ASSERT_EQ(Teksty(), std::vector<std::string>{Zakonczono});
   EXPECT_TRUE(TakeExceptions().empty());
@@ -173,8 +173,8 @@ TEST_F(Lutmar, TheDemoRunOverAllSuppliersLeavesNothingToPayForTheSecondRun) {
   // One line per supplier; the names' typographic quotes never end a field.
   const std::string plikTekst = ReadFile(plik());
   const std::vector<std::string> linie = Linie(plikTekst);
-  ASSERT_EQ(linie.size(), 3u);
-  const std::vector<std::string> kwoty{"515867", "850039", "199260"};
+  ASSERT_EQ(linie.size(), 4u);
+  const std::vector<std::string> kwoty{"515867", "850039", "199260", "1286317"};
   for (size_t i = 0; i < linie.size(); ++i) {
     SCOPED_TRACE(linie[i]);
     EXPECT_EQ(std::count(linie[i].begin(), linie[i].end(), '"'), 16);

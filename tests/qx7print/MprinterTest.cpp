@@ -241,6 +241,35 @@ TEST_F(MprinterTest, TextLinesPlaceFieldsInTheirCellsAlignedAndCut) {
   EXPECT_EQ(vcl::utf8::FromU32(linie[4].Chars.substr(0, 6)), "jaźń  ");
 }
 
+// In text mode too a number's thousands blank is no place to break a line.
+TEST_F(MprinterTest, TextLinesKeepANumberWholeAtItsThousandsBlank) {
+  const struct {
+    const char* tekst;
+    std::vector<std::string> linie;
+  } przypadki[] = {
+      {"Razem 1 302,53", {"Razem     ", "1 302,53  "}},
+      {"Do zapłaty 12 345,67 zł", {"Do zapłaty", "12 345,67 ", "zł        "}},
+      {"tel. 12 34 56", {"tel. 12 34", "56        "}},
+  };
+  for (const auto& p : przypadki) {
+    TMPrintBand band;
+    auto* c = band.GetColumns()->Add();
+    c->SetWidth(300);
+    c->SetTextWidth(10);
+    auto* r = band.GetRows()->Add();
+    r->SetTextHeight(1);
+    auto* f = band.GetFields()->Add();
+    f->SetBounds(c, r, c, r);
+    f->SetAutoBreak(true);
+    f->SetAdjustRows(true);
+    f->SetText(p.tekst);
+    TMPrintBandImage obraz(&band);
+    std::vector<std::string> linie;
+    for (const TMPrintTextLine& l : obraz.TextLines()) linie.push_back(vcl::utf8::FromU32(l.Chars));
+    EXPECT_EQ(linie, p.linie) << p.tekst;
+  }
+}
+
 TEST_F(MprinterTest, ThePortGetsLinesPageFeedsAndStylesInItsCodePage) {
   TMPrintBand band;
   auto* s = band.GetStyles()->Add();
