@@ -382,8 +382,10 @@ void TDmTRVKontrahent::Wyczysc() {
   DSSklepUz->Close();
   UzytkownicySklepu->Clear();
   UzytkownicySklepuWczytani = false;
+  UzytkownicySklepuZapisani.clear();
   ZmienionoArtCnt = false;
   ZwolnijWartosciParametrow();
+  WartosciParametrowZapisane.reset();
   ZwolnijRabaty();
   OsobyWczytane->Clear();
   Osoby->Clear();
@@ -419,6 +421,7 @@ void TDmTRVKontrahent::Inicjuj(bool nowy, int id) {
   DSSklepUz->Close();
   UzytkownicySklepu->Clear();
   UzytkownicySklepuWczytani = false;
+  UzytkownicySklepuZapisani.clear();
   ZwolnijWartosciParametrow();
   OsobyWczytane->Clear();
   Osoby->Clear();
