@@ -559,7 +559,9 @@ void TDmTRVTowar::SetWartoscParametru(int parId, int wartosc) {
   TMField* par = QWartosci->FieldByName("ParId");
   for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
     if (par->GetAsInteger() == parId) {
-      QWartosci->FieldByName("Wartosc")->SetAsInteger(wartosc);
+      // A value that reads as stored is left (a NULL stays).
+      TMField* w = QWartosci->FieldByName("Wartosc");
+      if (w->GetAsInteger() != wartosc) w->SetAsInteger(wartosc);
       return;
     }
   QWartosci->Append();

@@ -25,6 +25,7 @@
 #include "goods/classification/Dtrvkatg.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Dtrvwzor.h"
+#include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvharm.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,8 +71,8 @@ struct TKlasa {
   const char* pole = "Nazwa";
   // Columns of the record's row that a save of a change also stamps.
   std::set<std::string> stemplowane = {};
-  // Saved through its form's OK too (a class without a form, or whose form
-  // still writes what it shows, by Zapisz only).
+  // Saved through its form's OK too (a class without a form of its own, the
+  // receipt and the document, by Zapisz only).
   bool przezFormularz = true;
   // Reads the data the element keeps beside its row (child rows, settings,
   // links), as its form does when it opens.
@@ -149,9 +151,12 @@ const std::vector<TKlasa>& Klasy() {
        "insert into Kontrahent (KontrId, Nazwa, NaPrzelewie1, Ulica, Kod, Miasto, Bank, Konto, Dostawca) values"
        " (7, 'Hurtownia Mąki', 'Hurtownia Mąki', 'Polna 1', '90-001', 'Łódź', 'Bank Polski', '11 2222 3333', 1),"
        " (8, 'Piekarnia', NULL, NULL, NULL, NULL, NULL, NULL, 0);"
-       "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (7, 1, 'Dostawy we wtorki'), (8, 2, NULL);"
+       "insert into Kontrahent (KontrId, Nazwa, Odbiorca, Staly) values (9, 'Sklep u Ani', 1, 1),"
+       " (10, 'Sklep przy Rynku', 0, 1);"
+       "insert into Sklep (SklepId, NrSklepu, NrSeryjny, WymImport, PelnyImport) values (10, 2, NULL, NULL, NULL);"
+       "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (7, 3, '/dostawy/wtorek'), (8, 2, NULL);"
        "insert into Osoba (KontrId, Nazwisko) values (7, 'Jan Nowak'), (7, 'Anna Kos'), (8, NULL)",
-       {7, 8}, Klasa<TDmTRVKontrahent>(), {304, 306}, "Kontrahent", "KontrId", {8}, {}, "Nazwa", {"Zmiana"}, false,
+       {7, 8, 9, 10}, Klasa<TDmTRVKontrahent>(), {304, 306}, "Kontrahent", "KontrId", {8}, {}, "Nazwa", {"Zmiana"}, true,
        [](TDmTRVElement* e) {
          auto* k = static_cast<TDmTRVKontrahent*>(e);
          k->WczytajOpisy();
@@ -178,12 +183,12 @@ const std::vector<TKlasa>& Klasy() {
        "insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (3, 'Pojemność', 1, 0, 5);"
        "insert into Kategoria (KatId, Nazwa) values (1, 'Soki');"
        "insert into KatParam (KatId, ParId, Kolejnosc) values (1, 3, 1);"
-       "update Towar set KatId = 1 where TowId = 10;"
+       "update Towar set KatId = 1;"
        "insert into TowWartosc (TowId, ParId, Wartosc) values (10, 3, 1), (11, 3, NULL);"
        "insert into Kontrahent (KontrId, Nazwa, Dostawca, Aktywny) values (7, 'Sadownik', 1, 1);"
        "insert into Dostawca (KontrId, TowId, CenaZak) values (7, 10, 6.5)",
        {10, 11}, Klasa<TDmTRVTowar>(), {204, 206}, "Towar", "TowId", {}, {}, "Nazwa",
-       {"Zmiana", "ZmianaIstotna", "NrZmiany"}, false,
+       {"Zmiana", "ZmianaIstotna", "NrZmiany"}, true,
        [](TDmTRVElement* e) {
          auto* t = static_cast<TDmTRVTowar*>(e);
          AnsiString tekst;
@@ -250,10 +255,12 @@ protected:
     PrawaZalogowanego(*baza, prawa);
     UtworzWykazy();
     ZainstalujKwotyWalutParagonu();
+    ZainstalujKarteTowaru();
   }
   void TearDown() override {
     element.reset();
     UstawKwotyWalutParagonu(nullptr);
+    UstawKonstruktorKartyTowaru(nullptr);
     BazaWykazowTest::TearDown();
   }
   TDmTRVElement* Wczytany(int id) {
@@ -292,6 +299,7 @@ TEST_P(ZapisElementow, AnUnchangedSaveChangesNothingStored) {
     Wczytany(id);
     NaNastepnymOknie<TFmTRVFormularzElementu>(script, [this, id](TFmTRVFormularzElementu* fm) {
       Application->ProcessMessages();
+      CheckWindow(fm, std::string("ZapisElementu_") + GetParam().nazwa + "_" + std::to_string(id));
       script.AnswerBox(IDYES);
       if (GetParam().pytaDwaRazy.count(id)) script.AnswerBox(IDYES);
       PressKey(fm, VK_F2);
@@ -382,6 +390,67 @@ TEST_P(ZapisElementow, ARolledBackSaveIsWrittenByTheRetry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KazdaKlasa, ZapisElementow, ::testing::ValuesIn(Klasy()),
+                         [](const ::testing::TestParamInfo<TKlasa>& i) { return std::string(i.param.nazwa); });
+
+// A change of the data beside the row, and a query that reads it stored.
+struct TZmianaSzczegolow {
+  std::function<void(TDmTRVElement*)> zmien;
+  const char* sprawdz;
+  const char* oczekiwane;
+};
+
+const std::map<std::string, TZmianaSzczegolow>& ZmianySzczegolow() {
+  static const std::map<std::string, TZmianaSzczegolow> zmiany = {
+      {"Uzytkownik",
+       {[](TDmTRVElement* e) { static_cast<TDmTRVUzytkownik*>(e)->SetKasaPrzydzielona(1, true); },
+        "select count(*) from PowiazanieUz where UzId = 5 and Id = 2 and RodzajPow = 1000", "1"}},
+      {"Towar",
+       {[](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->SetNotatki("Przechowywać w chłodzie"); },
+        "select Tekst from Notatki where TowId = 10 and Kolejnosc = 0", "Przechowywać w chłodzie"}},
+      {"Kontrahent",
+       {[](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->Osoby->Add("Ewa Lis"); },
+        "select count(*) from Osoba where KontrId = 7 and Nazwisko = 'Ewa Lis'", "1"}},
+      {"Asortyment",
+       {[](TDmTRVElement* e) {
+          TVelSetOfIntegers jedna(100);
+          jedna.Add(2);
+          static_cast<TDmTRVAsortyment*>(e)->GetPrzydzialKategorii()->UstawKategorie(&jedna);
+        },
+        "select Sciezka from Zasob where Tabela = 1051 and Id = 3", "Y2"}},
+  };
+  return zmiany;
+}
+
+std::vector<TKlasa> KlasyZeSzczegolami() {
+  std::vector<TKlasa> w;
+  for (const TKlasa& k : Klasy())
+    if (ZmianySzczegolow().count(k.nazwa)) w.push_back(k);
+  return w;
+}
+
+using ZapisSzczegolow = ZapisElementow;
+
+// The data beside the row changed and saved inside a transaction the caller
+// rolls back: nothing stays stored, and the retry writes the change; a save
+// after it writes nothing more.
+TEST_P(ZapisSzczegolow, ARolledBackChangeBesideTheRowIsWrittenByTheRetry) {
+  const TZmianaSzczegolow& z = ZmianySzczegolow().at(GetParam().nazwa);
+  TDmTRVElement* e = Wczytany(GetParam().idy.front());
+  GetParam().czytajSzczegoly(e);
+  z.zmien(e);
+  const TZrzutBazy przed = Zrzut();
+  baza->StartTransakcji();
+  e->Zapisz();
+  baza->WycofTransakcji();
+  EXPECT_EQ(RoznicaZrzutow(przed, Zrzut()), "");
+  e->Zapisz();
+  EXPECT_EQ(Jedno(z.sprawdz), z.oczekiwane);
+  const TZrzutBazy po = Zrzut();
+  e->Zapisz();
+  EXPECT_EQ(RoznicaZrzutow(po, Zrzut()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(KazdaKlasa, ZapisSzczegolow, ::testing::ValuesIn(KlasyZeSzczegolami()),
                          [](const ::testing::TestParamInfo<TKlasa>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace
