@@ -102,8 +102,8 @@ const std::vector<TKlasa>& Klasy() {
        {1, 2}, Klasa<TDmTRVKasa>(), {504}, "Kasa", "KasaId", {2}, {"Konfig"}},
       {"Kraj",
        "insert into Waluta (WalId, Kod, Nazwa) values (1, 'EUR', 'Euro');"
-       "insert into Kraj (KrajId, WalId, Kod, Nazwa) values (1, 1, 'DE', 'Niemcy')",
-       {1}, Klasa<TDmTRVKraj>(), {166}, "Kraj", "KrajId"},
+       "insert into Kraj (KrajId, WalId, Kod, Nazwa) values (1, 1, 'DE', 'Niemcy'), (2, NULL, 'CZ', 'Czechy')",
+       {1, 2}, Klasa<TDmTRVKraj>(), {166}, "Kraj", "KrajId"},
       {"Magazyn", "insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny'), (2, 'Sklep przy Rynku')", {1, 2},
        Klasa<TDmTRVMagazyn>(), {123}, "Magazyn", "MagId"},
       {"KodWazony",
@@ -141,7 +141,8 @@ const std::vector<TKlasa>& Klasy() {
          e->Wykazy->GetParam(61, true)->SetAsInteger(1);
          static_cast<TDmTRVAsortyment*>(e)->GetPrzydzialKategorii();
        }},
-      {"Artykul", "insert into Artykul (ArtId, ArtNazwa) values (6, 'Koszula męska')", {6}, Klasa<TDmTRVArtykul>(),
+      {"Artykul", "insert into Artykul (ArtId, ArtNazwa) values (6, 'Koszula męska'), (7, NULL)", {6, 7},
+       Klasa<TDmTRVArtykul>(),
        {}, "Artykul", "ArtId", {}, {}, "ArtNazwa"},
       {"KthParam",
        "insert into KthParam (KthParId, Kolejnosc, Nazwa, Wymagany) values (2, 1, 'Branża', 0), (3, 2, 'Region', 0);"
