@@ -103,18 +103,30 @@ TFmTRVFormularzElementu* TDmTRVUzytkownik::UtworzFormularz() { return new TFmTRV
 
 bool TDmTRVUzytkownik::CzyZmieniony() { return Uprawnienia != UprawnieniaWczytane || TDmTRVElement::CzyZmieniony(); }
 
+// A setter leaves a stored user's value that reads the same alone (a NULL
+// stays NULL); a new user takes the value.
 AnsiString TDmTRVUzytkownik::GetIdentyfikator() { return pIdentyfikator_->GetAsString(); }
-void TDmTRVUzytkownik::SetIdentyfikator(const AnsiString& s) { pIdentyfikator_->SetAsString(Trim(s)); }
+void TDmTRVUzytkownik::SetIdentyfikator(const AnsiString& s) {
+  if (CzyNowy() || GetIdentyfikator() != Trim(s)) pIdentyfikator_->SetAsString(Trim(s));
+}
 AnsiString TDmTRVUzytkownik::GetNazwisko() { return pNazwisko_->GetAsString(); }
-void TDmTRVUzytkownik::SetNazwisko(const AnsiString& s) { pNazwisko_->SetAsString(Trim(s)); }
+void TDmTRVUzytkownik::SetNazwisko(const AnsiString& s) {
+  if (CzyNowy() || GetNazwisko() != Trim(s)) pNazwisko_->SetAsString(Trim(s));
+}
 bool TDmTRVUzytkownik::GetAktywny() { return pAktywny_->GetAsInteger() != 0; }
-void TDmTRVUzytkownik::SetAktywny(bool aktywny) { pAktywny_->SetAsInteger(aktywny ? 1 : 0); }
+void TDmTRVUzytkownik::SetAktywny(bool aktywny) {
+  if (CzyNowy() || pAktywny_->GetIsNull() || GetAktywny() != aktywny) pAktywny_->SetAsInteger(aktywny ? 1 : 0);
+}
 int TDmTRVUzytkownik::GetNrKasjera() {
   return pNrKasjera_->GetIsNull() ? 1 : NrKasjeraWZakresie(pNrKasjera_->GetAsInteger());
 }
-void TDmTRVUzytkownik::SetNrKasjera(int nr) { pNrKasjera_->SetAsInteger(NrKasjeraWZakresie(nr)); }
+void TDmTRVUzytkownik::SetNrKasjera(int nr) {
+  if (CzyNowy() || GetNrKasjera() != NrKasjeraWZakresie(nr)) pNrKasjera_->SetAsInteger(NrKasjeraWZakresie(nr));
+}
 AnsiString TDmTRVUzytkownik::GetKodKasjera() { return Trim(pKodKasjera_->GetAsString()); }
-void TDmTRVUzytkownik::SetKodKasjera(const AnsiString& s) { pKodKasjera_->SetAsString(Trim(s)); }
+void TDmTRVUzytkownik::SetKodKasjera(const AnsiString& s) {
+  if (CzyNowy() || GetKodKasjera() != Trim(s)) pKodKasjera_->SetAsString(Trim(s));
+}
 
 void TDmTRVUzytkownik::PrzygotujOdczytKopii() {
   Query->GetSQL()->SetText("select * from SklepUzytkownik" + AnsiString(kNL) + "where SklepId = " + IntToStr(SklepId) +
@@ -126,6 +138,8 @@ void TDmTRVUzytkownik::Wyczysc() {
   ZamknijMagazyny();
   // The shops go too: held over to another record, a save would give them to it.
   DSSklepUz->Close();
+  sklepyWczytane_.clear();
+  sklepyOdczytane_ = false;
   UprawnieniaWczytane.reset();
   Uprawnienia.reset();
 }
@@ -143,8 +157,8 @@ void TDmTRVUzytkownik::Inicjuj(bool nowy, int id) {
     Uprawnienia.reset();
     Uprawnienia.set(kLogowanie);
   } else {
-    // A stored number outside 1..999 is brought into range in the row.
-    if (pNrKasjera_->GetIsNull() || pNrKasjera_->GetAsInteger() != GetNrKasjera()) SetNrKasjera(GetNrKasjera());
+    // A stored number outside 1..999 reads in range (GetNrKasjera) and is
+    // written so by the next save that writes the row.
     Wykazy->Baza->WczytajUprawnieniaUzytkownika(UprawnieniaWczytane, -1, id);
     Uprawnienia = UprawnieniaWczytane;
   }
@@ -227,8 +241,29 @@ bool TDmTRVUzytkownik::ZmianyPozaRekordem() {
   // the administrator's and the login's rights.
   const bool wlasny = GetId() == Wykazy->Baza->GetUzId();
   if (wlasny && !GetAktywny()) return true;
-  return UprawnieniaDoZapisu(wlasny) != UprawnieniaWczytane || DSKasy->GetActive() || DSMagUz->GetActive() ||
-         DSSklepUz->GetActive();
+  return UprawnieniaDoZapisu(wlasny) != UprawnieniaWczytane || KasyZmienione() || MagazynyZmienione() ||
+         SklepyZmienione();
+}
+
+// The links of tills, warehouses and shops differ from those read, by the
+// rule their writes use.
+bool TDmTRVUzytkownik::KasyZmienione() { return DSKasy->GetActive() && StanKas() != kasyWczytane_; }
+
+bool TDmTRVUzytkownik::MagazynyZmienione() {
+  return DSMagUz->GetActive() && Wykazy->GetParam(51, true)->GetAsInteger() != 0 &&
+         StanMagazynow() != magazynyWczytane_;
+}
+
+bool TDmTRVUzytkownik::SklepyZmienione() {
+  return DSSklepUz->GetActive() && (!sklepyOdczytane_ || StanSklepow() != sklepyWczytane_);
+}
+
+std::set<int> TDmTRVUzytkownik::StanSklepow() {
+  TVelSetOfIntegers sklepy(100);
+  GetSklepy(&sklepy);
+  std::set<int> stan;
+  for (int i = 0; i < sklepy.GetCount(); ++i) stan.insert(sklepy.GetValues(i));
+  return stan;
 }
 
 void TDmTRVUzytkownik::Popraw(int id) {
@@ -281,6 +316,10 @@ void TDmTRVUzytkownik::PoZapisaniu() {
   UprawnieniaWczytane = uprawnieniaZapisane_;
   if (DSKasy->GetActive()) kasyWczytane_ = StanKas();
   if (DSMagUz->GetActive() && Wykazy->GetParam(51, true)->GetAsInteger() != 0) magazynyWczytane_ = StanMagazynow();
+  if (DSSklepUz->GetActive()) {
+    sklepyWczytane_ = StanSklepow();
+    sklepyOdczytane_ = true;
+  }
 }
 
 void TDmTRVUzytkownik::ZmienHaslo(const AnsiString& noweHaslo) {
@@ -368,7 +407,7 @@ std::map<int, int> TDmTRVUzytkownik::StanKas() {
 }
 
 void TDmTRVUzytkownik::ZapiszKasy(int uzId) {
-  if (!DSKasy->GetActive()) return;
+  if (!KasyZmienione()) return;
   for (int i = 0; i < DSKasy->GetCount(); ++i) {
     DSKasy->SetPosition(i);
     // A till whose link the user left as read keeps its stored rows.
@@ -502,10 +541,12 @@ void TDmTRVUzytkownik::WczytajSklepy() {
   TVelSetOfIntegers sklepy(100);
   if (!CzyNowy() && !CzyKopiaZeSklepu()) SklepyUzytkownika(&sklepy, GetId());
   UstawSklepy(&sklepy);
+  sklepyWczytane_ = StanSklepow();
+  sklepyOdczytane_ = !CzyNowy() && !CzyKopiaZeSklepu();
 }
 
 void TDmTRVUzytkownik::ZapiszSklepy(int uzId) {
-  if (!DSSklepUz->GetActive()) return;
+  if (!SklepyZmienione()) return;
   Wykazy->Baza->ExecSQL("UPDATE PowiazanieSklep SET Aktywny=0,Zmiana=getDate() WHERE Id=" + IntToStr(uzId) +
                         " AND Typ=" + IntToStr(kPowiazanieSklepu));
   for (int i = 0; i < DSSklepUz->GetCount(); ++i) {

@@ -131,6 +131,14 @@ private:
   std::set<int> StanMagazynow();
   std::map<int, int> kasyWczytane_;
   std::set<int> magazynyWczytane_;
+  // The shops as read from the database or last saved; sklepyOdczytane_
+  // is off while the held set was never read (a save writes it).
+  std::set<int> StanSklepow();
+  std::set<int> sklepyWczytane_;
+  bool sklepyOdczytane_ = false;
+  bool KasyZmienione();
+  bool MagazynyZmienione();
+  bool SklepyZmienione();
 
   TMField* pIdentyfikator_ = nullptr;
   TMField* pNazwisko_ = nullptr;

@@ -479,6 +479,10 @@ public:
   explicit TKwotyWalutParagonu(TDmTRVWDWykazy* wykazy) : waluty_(MakeDataModule<TDmTRVParWaluty>(nullptr, wykazy)) {}
   void Wczytaj(int parId) override { waluty_->Wczytaj(parId); }
   void Zapisz(int parId) override { waluty_->Zapisz(parId); }
+  bool CzyZmienione() override { return waluty_->QWaluty->GetUpdatesPending(); }
+  void PoZapisaniu() override {
+    if (waluty_->QWaluty->GetActive()) waluty_->QWaluty->CommitUpdates();
+  }
 
 private:
   TDataModulePtr<TDmTRVParWaluty> waluty_;

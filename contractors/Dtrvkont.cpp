@@ -382,8 +382,10 @@ void TDmTRVKontrahent::Wyczysc() {
   DSSklepUz->Close();
   UzytkownicySklepu->Clear();
   UzytkownicySklepuWczytani = false;
+  UzytkownicySklepuZapisani.clear();
   ZmienionoArtCnt = false;
   ZwolnijWartosciParametrow();
+  WartosciParametrowZapisane.reset();
   ZwolnijRabaty();
   OsobyWczytane->Clear();
   Osoby->Clear();
@@ -419,6 +421,7 @@ void TDmTRVKontrahent::Inicjuj(bool nowy, int id) {
   DSSklepUz->Close();
   UzytkownicySklepu->Clear();
   UzytkownicySklepuWczytani = false;
+  UzytkownicySklepuZapisani.clear();
   ZwolnijWartosciParametrow();
   OsobyWczytane->Clear();
   Osoby->Clear();
@@ -480,12 +483,9 @@ Extended TDmTRVKontrahent::Rabat(TMField* pole) {
 void TDmTRVKontrahent::UstawRabat(TMField* pole, Extended x) {
   TTRVRabatKontrahenta nowy;
   nowy.SetWartosc(x);
-  if (!pole->GetIsNull()) {
-    TTRVRabatKontrahenta stary;
-    stary.SetWartosc(pole->GetAsExtended());
-    // An unchanged discount leaves the row untouched.
-    if (PorownajZaokraglone(4, stary.GetWartosc(), nowy.GetWartosc()) == 0) return;
-  }
+  // An unchanged discount leaves the row untouched (a stored NULL reads as
+  // none and stays).
+  if ((!pole->GetIsNull() || !CzyNowy()) && PorownajZaokraglone(4, Rabat(pole), nowy.GetWartosc()) == 0) return;
   pole->SetAsExtended(nowy.GetWartosc());
 }
 
@@ -581,7 +581,9 @@ void TDmTRVKontrahent::SetKonto(const AnsiString& tekst) { UstawTekst(FKonto, te
 AnsiString TDmTRVKontrahent::GetNIP() { return Tekst(FNIP); }
 void TDmTRVKontrahent::SetNIP(const AnsiString& tekst) { UstawTekst(FNIP, tekst); }
 int TDmTRVKontrahent::GetStaly() { return FStaly->GetAsInteger(); }
-void TDmTRVKontrahent::SetStaly(int n) { FStaly->SetAsInteger(n); }
+void TDmTRVKontrahent::SetStaly(int n) {
+  if (CzyNowy() || FStaly->GetIsNull() || GetStaly() != n) FStaly->SetAsInteger(n);
+}
 
 bool TDmTRVKontrahent::GetDostawca() { return FDostawca->GetAsInteger() != 0; }
 
@@ -598,7 +600,9 @@ void TDmTRVKontrahent::SetDostawca(bool b) { UstawRodzajZCentrali(FDostawca, tru
 Extended TDmTRVKontrahent::GetRabatDost() { return Rabat(FRabatDost); }
 void TDmTRVKontrahent::SetRabatDost(Extended x) { UstawRabat(FRabatDost, x); }
 int TDmTRVKontrahent::GetFormaPlatDost() { return std::max(FFormaPlatDost->GetAsInteger(), 0); }
-void TDmTRVKontrahent::SetFormaPlatDost(int n) { FFormaPlatDost->SetAsInteger(std::max(n, 0)); }
+void TDmTRVKontrahent::SetFormaPlatDost(int n) {
+  if (CzyNowy() || GetFormaPlatDost() != std::max(n, 0)) FFormaPlatDost->SetAsInteger(std::max(n, 0));
+}
 int TDmTRVKontrahent::GetTermPlatDost() { return Liczba(FTermPlatDost, 0, 9999); }
 void TDmTRVKontrahent::SetTermPlatDost(int n) { UstawLiczbe(FTermPlatDost, n, 0, 9999); }
 int TDmTRVKontrahent::GetCzasRealZam() { return Liczba(FCzasRealZam, 1, 9999); }
@@ -612,17 +616,24 @@ void TDmTRVKontrahent::SetOdbiorca(bool b) { UstawRodzajZCentrali(FOdbiorca, fal
 Extended TDmTRVKontrahent::GetRabatOdb() { return Rabat(FRabatOdb); }
 void TDmTRVKontrahent::SetRabatOdb(Extended x) { UstawRabat(FRabatOdb, x); }
 int TDmTRVKontrahent::GetFormaPlatOdb() { return std::max(FFormaPlatOdb->GetAsInteger(), 0); }
-void TDmTRVKontrahent::SetFormaPlatOdb(int n) { FFormaPlatOdb->SetAsInteger(std::max(n, 0)); }
+void TDmTRVKontrahent::SetFormaPlatOdb(int n) {
+  if (CzyNowy() || GetFormaPlatOdb() != std::max(n, 0)) FFormaPlatOdb->SetAsInteger(std::max(n, 0));
+}
 int TDmTRVKontrahent::GetTermPlatOdb() { return Liczba(FTermPlatOdb, 0, 9999); }
 void TDmTRVKontrahent::SetTermPlatOdb(int n) { UstawLiczbe(FTermPlatOdb, n, 0, 9999); }
 Extended TDmTRVKontrahent::GetMaxKredyt() { return std::max<Extended>(KwotaZPola(FMaxKredyt), 0); }
-void TDmTRVKontrahent::SetMaxKredyt(Extended x) { UstawKwote(FMaxKredyt, std::max<Extended>(x, 0)); }
+void TDmTRVKontrahent::SetMaxKredyt(Extended x) {
+  const Extended kwota = std::max<Extended>(x, 0);
+  if (CzyNowy() || PorownajZaokraglone(2, GetMaxKredyt(), kwota) != 0) UstawKwote(FMaxKredyt, kwota);
+}
 int TDmTRVKontrahent::GetMaxPoTermPlat() { return Liczba(FMaxPoTermPlat, -1, 9999); }
 void TDmTRVKontrahent::SetMaxPoTermPlat(int n) { UstawLiczbe(FMaxPoTermPlat, n, -1, 9999); }
 
 AnsiString TDmTRVKontrahent::GetKodKarty() { return Tekst(FKodKarty); }
 AnsiString TDmTRVKontrahent::GetPoprzedniKodKarty() { return FKodKarty->GetPreviousString(); }
-void TDmTRVKontrahent::SetKodKarty(const AnsiString& kod) { FKodKarty->SetAsString(NormalizujKodKarty(kod)); }
+void TDmTRVKontrahent::SetKodKarty(const AnsiString& kod) {
+  if (CzyNowy() || GetKodKarty() != NormalizujKodKarty(kod)) FKodKarty->SetAsString(NormalizujKodKarty(kod));
+}
 bool TDmTRVKontrahent::GetKartaAktywna() { return FKartaAktywna->GetAsInteger() != 0; }
 void TDmTRVKontrahent::SetKartaAktywna(bool b) { UstawFlage(FKartaAktywna, b); }
 TDateTime TDmTRVKontrahent::GetTermWaznKarty() { return FTermWaznKarty->GetAsDateTime(); }
@@ -742,6 +753,8 @@ void TDmTRVKontrahent::SetSklep(bool b) {
     FSklepId->SetNull();
     return;
   }
+  // A stored shop stays as it is read.
+  if (!CzyNowy() && !FSklepId->GetIsNull()) return;
   // A new record's -1 becomes the new id when the contractor is saved.
   if (FSklepId->GetIsNull()) FSklepId->SetAsInteger(GetId());
   if (FNrSklepu->GetAsInteger() < 1) FNrSklepu->SetAsInteger(1);
@@ -812,7 +825,7 @@ unsigned char TDmTRVKontrahent::GetRola() {
 }
 
 void TDmTRVKontrahent::SetRola(unsigned char r) {
-  if (FRola) FRola->SetAsInteger(r);
+  if (FRola && (CzyNowy() || GetRola() != r)) FRola->SetAsInteger(r);
 }
 
 bool TDmTRVKontrahent::CzyJestKrajId() { return FKrajId != nullptr; }

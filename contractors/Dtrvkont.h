@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -533,6 +535,11 @@ public:
   TVelSetOfIntegers* WartosciParametrow = nullptr;
   TVelSetOfIntegers* UzytkownicySklepu = nullptr;
   bool UzytkownicySklepuWczytani = false;
+  // The parameter values and the shop's users as read or last saved; the
+  // values the save in progress stores.
+  std::set<int> WartosciParametrowWczytane;
+  std::optional<std::set<int>> WartosciParametrowZapisane;
+  std::set<int> UzytkownicySklepuZapisani;
   AnsiString BuforNIP;
   bool ZmienionoArtCnt = false;
   bool TrybStalegoKlienta = false;
@@ -549,13 +556,14 @@ protected:
   // parameter values, discount collections and the change log.
   int Dodaj() override;
   void Popraw(int id) override;
-  // The persons differ from those read, or texts, parameter values, shop
-  // users or discounts were read for editing.
+  // The persons, texts, parameter values, shop users or discounts differ
+  // from those read, by the rules their writes use.
   bool ZmianyPozaRekordem() override;
   void PrzygotujOdczytKopii() override;
   void PoOdczycieKopii(bool jakoNowy) override;
   // What was written becomes the texts and persons read.
   void PoZapisaniu() override;
+  void PoWycofaniu() override;
 
 private:
   // A new contractor's terms as supplier and customer, its card, codes and
@@ -568,6 +576,13 @@ private:
   void ZmienOpisyIOsoby(int id);
   // The texts of QOpisy that a save writes, by meaning.
   std::map<int, AnsiString> OpisyDoZapisu();
+  // The persons a save keeps: trimmed, blank ones left out.
+  static std::set<AnsiString> OsobyDoZapisu(TStringList* osoby);
+  bool WartosciParametrowZmienione();
+  // The parameter values a save stores: only those the contractor's kind
+  // may carry, one per parameter.
+  std::set<int> WartosciDoZapisu();
+  bool UzytkownicySklepuZmienieni();
   // The columns of TStanKontrahenta as the stored row holds them.
   TStanKontrahenta StanZapisany(int id);
   void ZwolnijRabaty();

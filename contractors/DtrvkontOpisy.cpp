@@ -281,6 +281,8 @@ void TDmTRVKontrahent::UstawOpis(int znaczenie, const AnsiString& tekst) {
   for (int i = 0; i < QOpisy->GetCount(); ++i) {
     QOpisy->SetPosition(i);
     if (z->GetAsInteger() != znaczenie) continue;
+    // A text that reads as stored leaves the row (a NULL stays).
+    if (Trim(QOpisy->FieldByName("Tekst")->GetAsString()) == t) return;
     if (t.empty())
       QOpisy->Delete();
     else

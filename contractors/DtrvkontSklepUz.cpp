@@ -38,6 +38,8 @@ void TDmTRVKontrahent::WczytajUzytkownikowSklepu() {
   UzytkownicySklepu->Clear();
   if (!CzyNowy() && Uslugi().Wczytaj) Uslugi().Wczytaj(Wykazy, GetId(), UzytkownicySklepu);
   UzytkownicySklepuWczytani = true;
+  UzytkownicySklepuZapisani.clear();
+  for (int i = 0; i < UzytkownicySklepu->GetCount(); ++i) UzytkownicySklepuZapisani.insert(UzytkownicySklepu->GetValues(i));
   UstawUzytkownikowSklepu(UzytkownicySklepu);
 }
 

@@ -213,12 +213,14 @@ TVelSetOfIntegers* TDmTRVKontrahent::GetWartosciParametrow() {
 void TDmTRVKontrahent::WczytajWartosciParametrow() {
   if (!WartosciParametrow) WartosciParametrow = new TVelSetOfIntegers(100);
   WartosciParametrow->Clear();
+  WartosciParametrowWczytane.clear();
   if (CzyNowy() || CzyKopiaZeSklepu()) return;
   auto q = OtworzZapytanie(Wykazy->Baza, "select KPWId from KthWartosc where KontrId = " + IntToStr(GetId()) + CRLF);
   for (q->First(); !q->GetEof(); q->Next()) WartosciParametrow->Add(q->GetField(0)->GetAsInteger());
+  for (int i = 0; i < WartosciParametrow->GetCount(); ++i) WartosciParametrowWczytane.insert(WartosciParametrow->GetValues(i));
 }
 
-void TDmTRVKontrahent::ZapiszWartosciParametrow(int kontrId, bool nowy) {
+std::set<int> TDmTRVKontrahent::WartosciDoZapisu() {
   // The groups of parameters this contractor may carry: a shop's only.
   AnsiString grupy;
   if (CzySklep()) grupy = "0";
@@ -233,17 +235,26 @@ void TDmTRVKontrahent::ZapiszWartosciParametrow(int kontrId, bool nowy) {
     for (q->First(); !q->GetEof(); q->Next())
       parametrWartosci.emplace(q->GetField(0)->GetAsInteger(), q->GetField(1)->GetAsInteger());
   }
-  const AnsiString kontr = IntToStr(kontrId);
-  if (!nowy) Wykazy->Baza->ExecSQL("delete from KthWartosc where KontrId = " + kontr + CRLF);
-  std::set<int> zapisane;
+  // One value per parameter, the first held.
+  std::set<int> parametry, wynik;
   TVelSetOfIntegers* wartosci = GetWartosciParametrow();
   for (int i = 0; i < wartosci->GetCount(); ++i) {
     const int kpwId = wartosci->GetValues(i);
     const auto it = parametrWartosci.find(kpwId);
-    if (it == parametrWartosci.end() || !zapisane.insert(it->second).second) continue;
+    if (it == parametrWartosci.end() || !parametry.insert(it->second).second) continue;
+    wynik.insert(kpwId);
+  }
+  return wynik;
+}
+
+void TDmTRVKontrahent::ZapiszWartosciParametrow(int kontrId, bool nowy) {
+  const AnsiString kontr = IntToStr(kontrId);
+  const std::set<int> wartosci = WartosciDoZapisu();
+  if (!nowy) Wykazy->Baza->ExecSQL("delete from KthWartosc where KontrId = " + kontr + CRLF);
+  for (const int kpwId : wartosci)
     Wykazy->Baza->ExecSQL("insert into KthWartosc (KontrId, KPWId)\r\nvalues (" + kontr + ", " + IntToStr(kpwId) +
                           ")\r\n");
-  }
+  WartosciParametrowZapisane = wartosci;
 }
 
 // ------------------------------------------------------------- the firm's data
@@ -417,11 +428,7 @@ void TDmTRVKontrahent::ZmienOpisyIOsoby(int id) {
                       kontr + " and Znaczenie = " + IntToStr(znaczenie));
     }
   }
-  std::set<AnsiString> osoby, wczytane;
-  for (int i = 0; i < Osoby->GetCount(); ++i)
-    if (!Trim(Osoby->GetStrings(i)).empty()) osoby.insert(Trim(Osoby->GetStrings(i)));
-  for (int i = 0; i < OsobyWczytane->GetCount(); ++i)
-    if (!Trim(OsobyWczytane->GetStrings(i)).empty()) wczytane.insert(Trim(OsobyWczytane->GetStrings(i)));
+  const std::set<AnsiString> osoby = OsobyDoZapisu(Osoby), wczytane = OsobyDoZapisu(OsobyWczytane);
   for (const AnsiString& osoba : wczytane)
     if (!osoby.count(osoba))
       baza->ExecSQL("delete from Osoba where KontrId = " + kontr + " and Nazwisko = " + TxTools::ToDBField(osoba, -1));
@@ -435,6 +442,17 @@ void TDmTRVKontrahent::PoZapisaniu() {
   TDmTRVElement::PoZapisaniu();
   OpisyWczytane = OpisyDoZapisu();
   OsobyWczytane->SetText(Osoby->GetText());
+  if (WartosciParametrowZapisane) WartosciParametrowWczytane = *WartosciParametrowZapisane;
+  WartosciParametrowZapisane.reset();
+}
+
+void TDmTRVKontrahent::PoWycofaniu() {
+  TDmTRVElement::PoWycofaniu();
+  WartosciParametrowZapisane.reset();
+  if (UzytkownicySklepuWczytani) {
+    UzytkownicySklepuZapisani.clear();
+    for (int i = 0; i < UzytkownicySklepu->GetCount(); ++i) UzytkownicySklepuZapisani.insert(UzytkownicySklepu->GetValues(i));
+  }
 }
 
 namespace {
@@ -520,11 +538,33 @@ TDmTRVKontrahent::TStanKontrahenta TDmTRVKontrahent::StanZapisany(int id) {
   return s;
 }
 
+// The article counter and the card texts are fields of the row.
 bool TDmTRVKontrahent::ZmianyPozaRekordem() {
-  if (QOpisy->GetActive() || WartosciParametrow || UzytkownicySklepuWczytani || ZmienionoArtCnt) return true;
+  if (QOpisy->GetActive() && OpisyDoZapisu() != OpisyWczytane) return true;
+  if (WartosciParametrowZmienione() || UzytkownicySklepuZmienieni()) return true;
   for (TTRVRabatyKontrahenta* r : {RabatyProducentowOdb, RabatyProducentowDost, RabatyNaWybraneTowary})
-    if (r) return true;
-  return Osoby->GetText() != OsobyWczytane->GetText();
+    if (r && r->CzyZmieniony()) return true;
+  return OsobyDoZapisu(Osoby) != OsobyDoZapisu(OsobyWczytane);
+}
+
+std::set<AnsiString> TDmTRVKontrahent::OsobyDoZapisu(TStringList* osoby) {
+  std::set<AnsiString> w;
+  for (int i = 0; i < osoby->GetCount(); ++i)
+    if (!Trim(osoby->GetStrings(i)).empty()) w.insert(Trim(osoby->GetStrings(i)));
+  return w;
+}
+
+// What the save would store against what was read (a value the save drops
+// counts as a change).
+bool TDmTRVKontrahent::WartosciParametrowZmienione() {
+  return WartosciParametrow && WartosciDoZapisu() != WartosciParametrowWczytane;
+}
+
+bool TDmTRVKontrahent::UzytkownicySklepuZmienieni() {
+  if (!UzytkownicySklepuWczytani) return false;
+  std::set<int> teraz;
+  for (int i = 0; i < UzytkownicySklepu->GetCount(); ++i) teraz.insert(UzytkownicySklepu->GetValues(i));
+  return teraz != UzytkownicySklepuZapisani;
 }
 
 void TDmTRVKontrahent::Popraw(int id) {
@@ -592,8 +632,8 @@ void TDmTRVKontrahent::Popraw(int id) {
     }
   }
 
-  ZapiszPowiazaniaSklepu(id);
-  if (WartosciParametrow) ZapiszWartosciParametrow(id, false);
+  if (UzytkownicySklepuZmienieni()) ZapiszPowiazaniaSklepu(id);
+  if (WartosciParametrowZmienione()) ZapiszWartosciParametrow(id, false);
   for (TTRVRabatyKontrahenta* r : {RabatyProducentowOdb, RabatyProducentowDost, RabatyNaWybraneTowary})
     if (r) r->Zapisz();
 

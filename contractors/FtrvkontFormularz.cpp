@@ -788,10 +788,15 @@ void TFmTRVFormularzKontrahenta::ZapiszPoleFTP(TWinControl* kontrolka) {
   bool pasywny = false;
   OdczytajDaneFTP(serwer, port, pasywny, uzytkownik, haslo, stary);
   haslo.clear();
+  const AnsiString serwerByl = serwer, uzytkownikByl = uzytkownik;
+  const int portByl = port;
+  const bool pasywnyByl = pasywny;
   if (kontrolka == EdSerwerFTP) serwer = Trim(EdSerwerFTP->GetText());
   if (kontrolka == EdUserID) uzytkownik = Trim(EdUserID->GetText());
   if (kontrolka == EdPort) port = Trim(EdPort->GetText()).empty() ? -1 : Liczba(EdPort->GetText(), port);
   if (kontrolka == CbTrybPasywny) pasywny = CbTrybPasywny->GetChecked();
+  // A control that shows what is stored leaves the stored text as it is.
+  if (serwer == serwerByl && uzytkownik == uzytkownikByl && port == portByl && pasywny == pasywnyByl) return;
   const AnsiString nowy = ZmienDaneFTP(stary, serwer, port, pasywny, uzytkownik);
   SprawdzDlugoscDanychFTP(nowy, kontrolka == EdUserID ? "Użytkownik FTP"
                                 : kontrolka == EdPort  ? "Port"

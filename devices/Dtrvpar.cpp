@@ -259,6 +259,12 @@ void TDmTRVParagon::ZapiszSzczegoly(int id) {
   if (Pozycje) Pozycje->Zapisz(id);
 }
 
+void TDmTRVParagon::PoZapisaniu() {
+  TDmTRVElementTabeli::PoZapisaniu();
+  if (kwotyWalut_) kwotyWalut_->PoZapisaniu();
+  if (Pozycje && Pozycje->QLinie->GetActive()) Pozycje->QLinie->CommitUpdates();
+}
+
 int TDmTRVParagon::Dodaj() {
   AnsiString kolumny, wartosci;
   for (int i = 0; i < 21; ++i) {
@@ -271,7 +277,9 @@ int TDmTRVParagon::Dodaj() {
   return id;
 }
 
-bool TDmTRVParagon::ZmianyPozaRekordem() { return (Pozycje && Pozycje->CzyZmienione()) || kwotyWalut_; }
+bool TDmTRVParagon::ZmianyPozaRekordem() {
+  return (Pozycje && Pozycje->CzyZmienione()) || (kwotyWalut_ && kwotyWalut_->CzyZmienione());
+}
 
 void TDmTRVParagon::Popraw(int id) {
   // A column left as read keeps its stored value (a time to the

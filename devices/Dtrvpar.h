@@ -22,6 +22,10 @@ public:
   virtual void Wczytaj(int parId) = 0;
   // Replaces the receipt's stored amounts; in the caller's transaction.
   virtual void Zapisz(int parId) = 0;
+  // The amounts differ from those read or last saved.
+  virtual bool CzyZmienione() = 0;
+  // Once the save's transaction has committed: the amounts are the ones read.
+  virtual void PoZapisaniu() = 0;
 };
 using TTRVTworcaKwotWalut = std::function<std::unique_ptr<TTRVKwotyWalutParagonu>(TDmTRVWDWykazy* wykazy)>;
 // Answers the maker before.
@@ -117,8 +121,10 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
-  // The lines changed, or the currency amounts were read for editing.
+  // The lines or the currency amounts changed.
   bool ZmianyPozaRekordem() override;
+  // The lines and amounts written become the ones read.
+  void PoZapisaniu() override;
 
 private:
   // The column values in the order of the insert, with IloscPoz as counted.

@@ -327,7 +327,7 @@ AnsiString TDmTRVTowar::GetIndeks2() { return FIndeks2->GetAsString(); }
 void TDmTRVTowar::SetIndeks2(const AnsiString& tekst) {
   AnsiString t = Trim(tekst);
   std::replace(t.begin(), t.end(), ',', '.');
-  FIndeks2->SetAsString(t);
+  if (CzyNowy() || GetIndeks2() != t) FIndeks2->SetAsString(t);
 }
 AnsiString TDmTRVTowar::GetOpis1() { return FOpis[0]->GetAsString(); }
 AnsiString TDmTRVTowar::GetOpis2() { return FOpis[1]->GetAsString(); }
@@ -338,7 +338,11 @@ void TDmTRVTowar::SetOpis2(const AnsiString& tekst) { UstawOpis(FOpis[1], tekst)
 void TDmTRVTowar::SetOpis3(const AnsiString& tekst) { UstawOpis(FOpis[2], tekst); }
 void TDmTRVTowar::SetOpis4(const AnsiString& tekst) { UstawOpis(FOpis[3], tekst); }
 int TDmTRVTowar::GetTermWazn() { return std::clamp(FTermWazn->GetAsInteger(), 0, 999); }
-void TDmTRVTowar::SetTermWazn(int dni) { FTermWazn->SetAsInteger(std::clamp(dni, 0, 999)); }
+// The setters below leave a stored item's value that reads the same alone
+// (a NULL stays NULL); a new item takes the value.
+void TDmTRVTowar::SetTermWazn(int dni) {
+  if (CzyNowy() || GetTermWazn() != std::clamp(dni, 0, 999)) FTermWazn->SetAsInteger(std::clamp(dni, 0, 999));
+}
 Extended TDmTRVTowar::GetCenaEw() { return CenaZPola(FCenaEw); }
 void TDmTRVTowar::SetCenaEw(Extended x) { UstawCene(FCenaEw, x); }
 Extended TDmTRVTowar::GetCenaDet() { return CenaZPola(FCenaDet); }
@@ -354,23 +358,34 @@ std::uint8_t TDmTRVTowar::GetCenaOtwarta() {
   const int n = FCenaOtwarta->GetAsInteger();
   return n == 1 || n == 2 ? static_cast<std::uint8_t>(n) : 0;
 }
-void TDmTRVTowar::SetCenaOtwarta(std::uint8_t n) { FCenaOtwarta->SetAsInteger(n == 1 || n == 2 ? n : 0); }
+void TDmTRVTowar::SetCenaOtwarta(std::uint8_t n) {
+  const std::uint8_t w = n == 1 || n == 2 ? n : 0;
+  if (CzyNowy() || GetCenaOtwarta() != w) FCenaOtwarta->SetAsInteger(w);
+}
 bool TDmTRVTowar::GetWysylacNaKasy() { return FPoziomCen->GetAsInteger() == 0; }
 void TDmTRVTowar::SetWysylacNaKasy(bool b) {
   if (CzyNowy() || GetWysylacNaKasy() != b) FPoziomCen->SetAsInteger(b ? 0 : 1);
 }
 int TDmTRVTowar::GetPrefPLU() { return std::clamp(FPrefPLU->GetAsInteger(), 0, 999999); }
-void TDmTRVTowar::SetPrefPLU(int n) { FPrefPLU->SetAsInteger(std::clamp(n, 0, 999999)); }
+void TDmTRVTowar::SetPrefPLU(int n) {
+  if (CzyNowy() || GetPrefPLU() != std::clamp(n, 0, 999999)) FPrefPLU->SetAsInteger(std::clamp(n, 0, 999999));
+}
 bool TDmTRVTowar::CzyJestStawka() { return !FStawka->GetIsNull(); }
 StawkaVat TDmTRVTowar::GetStawka() { return StawkaVatZPola(FStawka); }
 StawkaVat TDmTRVTowar::GetPoprzedniaStawka() { return PoprzedniaStawkaVatZPola(FStawka); }
 void TDmTRVTowar::SetStawka(StawkaVat stawka) { FStawka->SetAsInteger(stawka); }
 Extended TDmTRVTowar::GetIleWZgrzewce() { return IloscZPola(FIleWZgrzewce, false); }
-void TDmTRVTowar::SetIleWZgrzewce(Extended x) { UstawIlosc(FIleWZgrzewce, x < 0 ? 0 : x); }
+void TDmTRVTowar::SetIleWZgrzewce(Extended x) {
+  if (CzyNowy() || PorownajIlosci(3, GetIleWZgrzewce(), x < 0 ? 0 : x) != 0) UstawIlosc(FIleWZgrzewce, x < 0 ? 0 : x);
+}
 Extended TDmTRVTowar::GetIleWCalosci() { return IloscZPola(FIleWCalosci, false); }
-void TDmTRVTowar::SetIleWCalosci(Extended x) { UstawIlosc(FIleWCalosci, x < 0 ? 0 : x); }
+void TDmTRVTowar::SetIleWCalosci(Extended x) {
+  if (CzyNowy() || PorownajIlosci(3, GetIleWCalosci(), x < 0 ? 0 : x) != 0) UstawIlosc(FIleWCalosci, x < 0 ? 0 : x);
+}
 bool TDmTRVTowar::GetAktywny() { return FAktywny->GetAsInteger() != 0; }
-void TDmTRVTowar::SetAktywny(bool b) { FAktywny->SetAsInteger(b ? 1 : 0); }
+void TDmTRVTowar::SetAktywny(bool b) {
+  if (CzyNowy() || FAktywny->GetIsNull() || GetAktywny() != b) FAktywny->SetAsInteger(b ? 1 : 0);
+}
 TDateTime TDmTRVTowar::GetZmiana() { return FTowId->GetIsNull() ? Now() : FZmiana->GetAsDateTime(); }
 int TDmTRVTowar::GetOpakId() { return IdLubMinus1(FOpakId); }
 
@@ -388,27 +403,45 @@ Extended TDmTRVTowar::GetIleWOpak() {
 }
 void TDmTRVTowar::SetIleWOpak(Extended x) { UstawIlosc(FIleWOpak, x < 0.001L ? 0.001L : x); }
 bool TDmTRVTowar::GetTandem() { return !FTandem->GetIsNull() && FTandem->GetAsInteger() != 0; }
-void TDmTRVTowar::SetTandem(bool b) { FTandem->SetAsInteger(b ? 1 : 0); }
+void TDmTRVTowar::SetTandem(bool b) {
+  if (CzyNowy() || GetTandem() != b) FTandem->SetAsInteger(b ? 1 : 0);
+}
 int TDmTRVTowar::GetWaga() { return std::max(FWaga->GetAsInteger(), 0); }
-void TDmTRVTowar::SetWaga(int n) { FWaga->SetAsInteger(std::max(n, 0)); }
+void TDmTRVTowar::SetWaga(int n) {
+  if (CzyNowy() || GetWaga() != std::max(n, 0)) FWaga->SetAsInteger(std::max(n, 0));
+}
 int TDmTRVTowar::GetSzerokosc() { return std::max(FSzerokosc->GetAsInteger(), 0); }
-void TDmTRVTowar::SetSzerokosc(int n) { FSzerokosc->SetAsInteger(std::max(n, 0)); }
+void TDmTRVTowar::SetSzerokosc(int n) {
+  if (CzyNowy() || GetSzerokosc() != std::max(n, 0)) FSzerokosc->SetAsInteger(std::max(n, 0));
+}
 int TDmTRVTowar::GetWysokosc() { return std::max(FWysokosc->GetAsInteger(), 0); }
-void TDmTRVTowar::SetWysokosc(int n) { FWysokosc->SetAsInteger(std::max(n, 0)); }
+void TDmTRVTowar::SetWysokosc(int n) {
+  if (CzyNowy() || GetWysokosc() != std::max(n, 0)) FWysokosc->SetAsInteger(std::max(n, 0));
+}
 int TDmTRVTowar::GetGlebokosc() { return std::max(FGlebokosc->GetAsInteger(), 0); }
-void TDmTRVTowar::SetGlebokosc(int n) { FGlebokosc->SetAsInteger(std::max(n, 0)); }
+void TDmTRVTowar::SetGlebokosc(int n) {
+  if (CzyNowy() || GetGlebokosc() != std::max(n, 0)) FGlebokosc->SetAsInteger(std::max(n, 0));
+}
 AnsiString TDmTRVTowar::GetCKU() { return FCKU->GetAsString(); }
 void TDmTRVTowar::SetCKU(const AnsiString& cku) {
   if (CzyNowy() || GetCKU() != Trim(cku)) FCKU->SetAsString(Trim(cku));
 }
 bool TDmTRVTowar::GetBlokDostawcow() { return Blokada(FBlokDostawcow); }
-void TDmTRVTowar::SetBlokDostawcow(bool b) { FBlokDostawcow->SetAsInteger(b ? 1 : 0); }
+void TDmTRVTowar::SetBlokDostawcow(bool b) {
+  if (CzyNowy() || GetBlokDostawcow() != b) FBlokDostawcow->SetAsInteger(b ? 1 : 0);
+}
 bool TDmTRVTowar::GetBlokCenyZak() { return Blokada(FBlokCenyZak); }
-void TDmTRVTowar::SetBlokCenyZak(bool b) { FBlokCenyZak->SetAsInteger(b ? 1 : 0); }
+void TDmTRVTowar::SetBlokCenyZak(bool b) {
+  if (CzyNowy() || GetBlokCenyZak() != b) FBlokCenyZak->SetAsInteger(b ? 1 : 0);
+}
 bool TDmTRVTowar::GetBlokCenSp() { return Blokada(FBlokCenSp); }
-void TDmTRVTowar::SetBlokCenSp(bool b) { FBlokCenSp->SetAsInteger(b ? 1 : 0); }
+void TDmTRVTowar::SetBlokCenSp(bool b) {
+  if (CzyNowy() || GetBlokCenSp() != b) FBlokCenSp->SetAsInteger(b ? 1 : 0);
+}
 bool TDmTRVTowar::GetBlokZmian() { return Blokada(FBlokZmian); }
-void TDmTRVTowar::SetBlokZmian(bool b) { FBlokZmian->SetAsInteger(b ? 1 : 0); }
+void TDmTRVTowar::SetBlokZmian(bool b) {
+  if (CzyNowy() || GetBlokZmian() != b) FBlokZmian->SetAsInteger(b ? 1 : 0);
+}
 int TDmTRVTowar::GetNrDrukarki() { return std::max(FNrDrukarki->GetAsInteger(), 0); }
 
 void TDmTRVTowar::SetNrDrukarki(int n) {
@@ -424,15 +457,19 @@ std::uint8_t TDmTRVTowar::GetRodzajTowaru() {
   const int n = FSledzPartii->GetAsInteger();
   return n >= 0 && n <= 5 ? static_cast<std::uint8_t>(n) : 0;
 }
-void TDmTRVTowar::SetRodzajTowaru(std::uint8_t n) { FSledzPartii->SetAsInteger(n); }
+void TDmTRVTowar::SetRodzajTowaru(std::uint8_t n) {
+  if (CzyNowy() || GetRodzajTowaru() != n) FSledzPartii->SetAsInteger(n);
+}
 int TDmTRVTowar::GetObslugaPartii() { return std::clamp(FObslugaPartii->GetAsInteger(), 0, 99); }
 
 void TDmTRVTowar::SetObslugaPartii(int n) {
-  if (Wykazy->CzyPartieMagazynowe()) FObslugaPartii->SetAsInteger(n);
+  if (Wykazy->CzyPartieMagazynowe() && (CzyNowy() || GetObslugaPartii() != n)) FObslugaPartii->SetAsInteger(n);
 }
 
 bool TDmTRVTowar::GetAkcyzowy() { return FAkcyzowy->GetAsInteger() != 0; }
-void TDmTRVTowar::SetAkcyzowy(bool b) { FAkcyzowy->SetAsInteger(b ? 1 : 0); }
+void TDmTRVTowar::SetAkcyzowy(bool b) {
+  if (CzyNowy() || GetAkcyzowy() != b) FAkcyzowy->SetAsInteger(b ? 1 : 0);
+}
 bool TDmTRVTowar::GetPrzeznaczenieUE() { return (FPrzeznaczenie->GetAsInteger() & 1) != 0; }
 bool TDmTRVTowar::GetPrzeznaczenieNonUE() { return (FPrzeznaczenie->GetAsInteger() & 2) != 0; }
 
@@ -451,14 +488,16 @@ int UstawBit(int slowo, int bit, bool b) {
 }  // namespace
 
 void TDmTRVTowar::SetPrzeznaczenieUE(bool b) {
-  FPrzeznaczenie->SetAsInteger(UstawBit(FPrzeznaczenie->GetAsInteger(), 0, b));
+  if (CzyNowy() || GetPrzeznaczenieUE() != b)
+    FPrzeznaczenie->SetAsInteger(UstawBit(FPrzeznaczenie->GetAsInteger(), 0, b));
 }
 void TDmTRVTowar::SetPrzeznaczenieNonUE(bool b) {
-  FPrzeznaczenie->SetAsInteger(UstawBit(FPrzeznaczenie->GetAsInteger(), 1, b));
+  if (CzyNowy() || GetPrzeznaczenieNonUE() != b)
+    FPrzeznaczenie->SetAsInteger(UstawBit(FPrzeznaczenie->GetAsInteger(), 1, b));
 }
 bool TDmTRVTowar::GetUkrycNaKasie() { return FUkrycNaKasie && FUkrycNaKasie->GetAsInteger() != 0; }
 void TDmTRVTowar::SetUkrycNaKasie(bool b) {
-  if (FUkrycNaKasie) FUkrycNaKasie->SetAsInteger(b ? 1 : 0);
+  if (FUkrycNaKasie && (CzyNowy() || GetUkrycNaKasie() != b)) FUkrycNaKasie->SetAsInteger(b ? 1 : 0);
 }
 
 bool TDmTRVTowar::PrzeliczNaCalosc(Extended& wynik, Extended x) {

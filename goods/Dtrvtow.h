@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class TDmTRVArtykul;
@@ -610,6 +611,16 @@ private:
   // save writes a text only when it differs.
   std::map<const AnsiString*, AnsiString> NotatkiOdczytane;
   bool NotatkaBezZmian(const AnsiString& tekst) const;
+  // A text was set or read and differs from the one stored.
+  bool NotatkaZmieniona(const AnsiString& tekst, bool wczytana) const;
+  // The costs as read or last saved (rounded as written); a save writes
+  // them only when one differs.
+  Extended KosztyOdczytane[3] = {0, 0, 0};
+  bool KosztyOdczytaneZnane = false;
+  bool KosztyZmienione() const;
+  // The suppliers' ids the list held when read or last saved.
+  std::set<int> DostawcyZapisani;
+  bool DostawcyZmienieni();
   TTRVMarzownikTowaru* Marzowniki[3] = {nullptr, nullptr, nullptr};
   TTRVTowStareCeny* StareCeny = nullptr;
   TTRVTowStaraCenaZak* StaraCenaZak = nullptr;

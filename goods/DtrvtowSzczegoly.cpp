@@ -107,6 +107,8 @@ void TDmTRVTowar::ZamknijSzczegoly(bool przeczytane) {
   NotatkiOdczytane.clear();
   KosztTransportu = KosztPrzechowywania = KosztyInne = 0;
   KosztyWczytane = przeczytane;
+  KosztyOdczytaneZnane = false;
+  DostawcyZapisani.clear();
 }
 
 bool TDmTRVTowar::CzyZmieniony() {
@@ -557,7 +559,9 @@ void TDmTRVTowar::SetWartoscParametru(int parId, int wartosc) {
   TMField* par = QWartosci->FieldByName("ParId");
   for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
     if (par->GetAsInteger() == parId) {
-      QWartosci->FieldByName("Wartosc")->SetAsInteger(wartosc);
+      // A value that reads as stored is left (a NULL stays).
+      TMField* w = QWartosci->FieldByName("Wartosc");
+      if (w->GetAsInteger() != wartosc) w->SetAsInteger(wartosc);
       return;
     }
   QWartosci->Append();
@@ -599,9 +603,14 @@ TDmTRVListaKontrahentow* TDmTRVTowar::GetDostawcy() {
     // A refresh shows the stored suppliers again; emptying the list (a copy
     // from another item) leaves what it showed before.
     lista->OnPoOdswiezeniu = [this](TDmTRVListaElementow* l, bool pelne) {
-      if (pelne) DostawcyPokazani = IdyDostawcow(l);
+      if (!pelne) return;
+      DostawcyPokazani = IdyDostawcow(l);
+      DostawcyZapisani.clear();
+      for (const int id : DostawcyPokazani)
+        if (id >= 0) DostawcyZapisani.insert(id);
     };
     DostawcyPokazani.clear();
+    DostawcyZapisani.clear();
     const int towId = BiezacyTowId();
     if (towId < 0) {
       lista->OtworzPusta();
@@ -646,6 +655,10 @@ void TDmTRVTowar::CzytajNotatkeRaz(AnsiString& tekst, bool& wczytana, const std:
 bool TDmTRVTowar::NotatkaBezZmian(const AnsiString& tekst) const {
   const auto o = NotatkiOdczytane.find(&tekst);
   return o != NotatkiOdczytane.end() && o->second == tekst;
+}
+
+bool TDmTRVTowar::NotatkaZmieniona(const AnsiString& tekst, bool wczytana) const {
+  return wczytana && !NotatkaBezZmian(tekst);
 }
 
 void TDmTRVTowar::GetNotatki(AnsiString& tekst) {
@@ -727,6 +740,19 @@ void TDmTRVTowar::WczytajKoszty() {
     }
   }
   KosztyWczytane = true;
+  KosztyOdczytane[0] = KosztTransportu;
+  KosztyOdczytane[1] = KosztPrzechowywania;
+  KosztyOdczytane[2] = KosztyInne;
+  KosztyOdczytaneZnane = true;
+}
+
+bool TDmTRVTowar::KosztyZmienione() const {
+  if (!KosztyWczytane) return false;
+  if (!KosztyOdczytaneZnane) return true;
+  const Extended teraz[3] = {KosztTransportu, KosztPrzechowywania, KosztyInne};
+  for (int i = 0; i < 3; ++i)
+    if (TxfTools::Round(teraz[i] - KosztyOdczytane[i], 4) != 0) return true;
+  return false;
 }
 
 Extended TDmTRVTowar::GetKosztTransportu() {
@@ -788,7 +814,7 @@ void TDmTRVTowar::ZapiszAtrybuty(int towId, bool nowy) {
 }
 
 void TDmTRVTowar::ZapiszKoszty(int towId, bool nowy) {
-  if (!KosztyWczytane) return;
+  if (!KosztyWczytane || (!nowy && !KosztyZmienione())) return;
   if (!nowy) UsunNotatki(towId, "and   Kolejnosc in (24,25, 26)\r\n");
   const std::pair<int, Extended> koszty[] = {{24, KosztTransportu}, {25, KosztPrzechowywania}, {26, KosztyInne}};
   for (const auto& [nr, x] : koszty)

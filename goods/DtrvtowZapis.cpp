@@ -522,11 +522,32 @@ AnsiString TDmTRVTowar::TekstyZmianyStawki(AnsiString& tekst2) {
   return "Z;" + GetIndeks1() + ";" + kodStary + ";" + kodNowy;
 }
 
+// The data beside the row by the rules its writes use: a text or the costs
+// that read as stored, child rows without pending changes and the same
+// suppliers are not written. The KC texts are fields of the row.
 bool TDmTRVTowar::ZmianyPozaRekordem() {
-  return NotatkiWczytane || UwagiWczytane || ZdjecieWczytane || AtrybutyWczytane || KosztyWczytane ||
-         ZmienionoKCStatus || ZmienionoKCCenySp || KodyDodNiezapisane || QDodKody->GetActive() ||
-         (QStany->GetActive() && QStany->GetUpdatesPending()) || QWartosci->GetActive() || Dostawcy;
+  return NotatkaZmieniona(Notatki, NotatkiWczytane) || NotatkaZmieniona(UwagiDoDostaw, UwagiWczytane) ||
+         NotatkaZmieniona(Zdjecie, ZdjecieWczytane) || NotatkaZmieniona(Atrybuty, AtrybutyWczytane) ||
+         KosztyZmienione() || KodyDodNiezapisane || (QDodKody->GetActive() && QDodKody->GetUpdatesPending()) ||
+         (QStany->GetActive() && QStany->GetUpdatesPending()) ||
+         (QWartosci->GetActive() && QWartosci->GetUpdatesPending()) || DostawcyZmienieni();
 }
+
+namespace {
+
+// The suppliers the list holds, as its save links them.
+std::set<int> IdyNaLiscie(TDmTRVListaElementow* lista) {
+  TVelSetOfIntegers idy(100);
+  lista->GetIdy(&idy);
+  std::set<int> w;
+  for (int i = 0; i < idy.GetCount(); ++i)
+    if (idy.GetValues(i) >= 0) w.insert(idy.GetValues(i));
+  return w;
+}
+
+}  // namespace
+
+bool TDmTRVTowar::DostawcyZmienieni() { return Dostawcy && IdyNaLiscie(Dostawcy) != DostawcyZapisani; }
 
 void TDmTRVTowar::Popraw(int towId) {
   const bool tryb6 = TrybBazy6();
@@ -652,11 +673,11 @@ void TDmTRVTowar::Popraw(int towId) {
     baza->ExecSQL(AnsiString("update KasTow set ") +
                   (zmianyCen && zmianyInne ? "ZmianyCen = 1, ZmianyInne = 1" : zmianyCen ? "ZmianyCen = 1" : "ZmianyInne = 1") +
                   "\r\nwhere TowId = " + id);
-  if (QWartosci->GetActive()) {
+  if (QWartosci->GetActive() && QWartosci->GetUpdatesPending()) {
     baza->ExecSQL("delete from TowWartosc where TowId = " + id);
     ZapiszWartosciParametrow(towId);
   }
-  if (Dostawcy) ZapiszDostawcow(towId);
+  if (DostawcyZmienieni()) ZapiszDostawcow(towId);
   int iloscSklepow = 0;
   if (Wykazy->CzyCentralaSieci(iloscSklepow, false))
     baza->ExecSQL("update SklepFlagi set ZmianaIstotna = getdate()\r\nwhere TowId = " + id);
@@ -793,6 +814,13 @@ void TDmTRVTowar::PoZapisaniu() {
     if (q && q->GetActive()) q->CommitUpdates();
   // The codes the save deleted leave the cache with the commit.
   UsunieteKodyDod.clear();
+  if (KosztyWczytane) {
+    KosztyOdczytane[0] = KosztTransportu;
+    KosztyOdczytane[1] = KosztPrzechowywania;
+    KosztyOdczytane[2] = KosztyInne;
+    KosztyOdczytaneZnane = true;
+  }
+  if (Dostawcy) DostawcyZapisani = IdyNaLiscie(Dostawcy);
   const std::pair<const AnsiString*, bool> teksty[] = {
       {&Notatki, NotatkiWczytane}, {&UwagiDoDostaw, UwagiWczytane}, {&Zdjecie, ZdjecieWczytane}, {&Atrybuty, AtrybutyWczytane}};
   for (const auto& [tekst, wczytany] : teksty)

@@ -50,7 +50,11 @@ TFmTRVFormularzElementu* TDmTRVArtykul::UtworzFormularz() { return new TFmTRVFor
 
 AnsiString TDmTRVArtykul::GetNazwa() { return FArtNazwa->GetAsString(); }
 
-void TDmTRVArtykul::UstawNazwe(const AnsiString& nazwa) { FArtNazwa->SetAsString(ObetnijTekst(nazwa, 120)); }
+// A name that reads as stored is left (a NULL stays NULL).
+void TDmTRVArtykul::UstawNazwe(const AnsiString& nazwa) {
+  const AnsiString n = ObetnijTekst(nazwa, 120);
+  if (CzyNowy() || GetNazwa() != n) FArtNazwa->SetAsString(n);
+}
 
 TDmTRVListaTowarow* TDmTRVArtykul::GetListaTowarow() {
   if (!FListaTowarow) FListaTowarow = CreateDataModule<TDmTRVListaTowarow>(nullptr, Wykazy, false);

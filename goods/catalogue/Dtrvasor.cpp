@@ -59,6 +59,7 @@ TTRVPrzydzialKategoriiDoAsortymentu::TTRVPrzydzialKategoriiDoAsortymentu(TDmTRVW
 
 void TTRVPrzydzialKategoriiDoAsortymentu::Wyczysc() {
   Kategorie.Clear();
+  Wczytane.Clear();
   Aktywny = Wykazy->GetParam(61, true)->GetAsInteger() != 0;
 }
 
@@ -78,7 +79,18 @@ void TTRVPrzydzialKategoriiDoAsortymentu::Wczytaj(int asId) {
       if (katId >= 0) Kategorie.Add(katId);
     }
   }
+  Wczytane.CopySet(&Kategorie);
 }
+
+bool TTRVPrzydzialKategoriiDoAsortymentu::CzyZmieniony() const {
+  if (!Aktywny) return false;
+  if (Kategorie.GetCount() != Wczytane.GetCount()) return true;
+  for (int i = 0; i < Kategorie.GetCount(); ++i)
+    if (!Wczytane.Contains(Kategorie.GetValues(i))) return true;
+  return false;
+}
+
+void TTRVPrzydzialKategoriiDoAsortymentu::PrzyjmijZapisane() { Wczytane.CopySet(&Kategorie); }
 
 void TTRVPrzydzialKategoriiDoAsortymentu::Zapisz(int asId) {
   if (!Aktywny) return;
@@ -331,7 +343,7 @@ bool TDmTRVAsortyment::CzytajRodzica(int asId, AnsiString& zapisany) {
 }
 
 bool TDmTRVAsortyment::ZmianyPozaRekordem() {
-  if (Przydzial) return true;
+  if (Przydzial && Przydzial->CzyZmieniony()) return true;
   if (WEdycji) return false;
   // The parent link is written outside the edit form when it reads otherwise.
   const int rodzic = GetRodzic();
@@ -348,7 +360,7 @@ void TDmTRVAsortyment::Popraw(int asId) {
                     ",\r\n  HurtRabat = " + FHurtRabat->ToExtendedSQL(1, 10) + ", OpcjaRabatu = " +
                     FOpcjaRabatu->ToIntegerSQL() + ",\r\n  NocNarzut = " + FNocNarzut->ToExtendedSQL(1, 10) +
                     ", OpcjaNarzutu = " + FOpcjaNarzutu->ToIntegerSQL() + "\r\nwhere AsId = " + IntToStr(asId));
-  if (Przydzial) Przydzial->Zapisz(asId);
+  if (Przydzial && Przydzial->CzyZmieniony()) Przydzial->Zapisz(asId);
   if (!WEdycji) {
     SprawdzRodzica(asId);
     const AnsiString klucz = KluczRodzica(asId);
@@ -365,6 +377,11 @@ void TDmTRVAsortyment::Popraw(int asId) {
   }
   baza->RejestrujZmiane(173, GetNazwa(), TabelaAsortymentow, asId, -1, "");
   ZarejestrujZmianeAsortymentow(baza);
+}
+
+void TDmTRVAsortyment::PoZapisaniu() {
+  TDmTRVElement::PoZapisaniu();
+  if (Przydzial) Przydzial->PrzyjmijZapisane();
 }
 
 // ------------------------------------------------------------ free operations

@@ -24,10 +24,16 @@ public:
   void PobierzKategorie(TVelSetOfIntegers* cel) const;
   void UstawKategorie(const TVelSetOfIntegers* zrodlo);
   void DodajKategorie(int katId);
+  // The categories differ from those read or last saved (always off while
+  // Aktywny is off: nothing is written then).
+  bool CzyZmieniony() const;
+  // Once the save's transaction has committed: the categories are the ones read.
+  void PrzyjmijZapisane();
 
   TDmTRVWDWykazy* Wykazy;
   bool Aktywny = false;
   TVelSetOfIntegers Kategorie{100};
+  TVelSetOfIntegers Wczytane{100};
 };
 
 class TDmTRVAsortyment : public TDmTRVElement {
@@ -82,9 +88,11 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int asId) override;
-  // The categories' assignment was read for editing, or (outside the edit
-  // form) the parent link reads otherwise than stored.
+  // The categories' assignment differs from the one read, or (outside the
+  // edit form) the parent link reads otherwise than stored.
   bool ZmianyPozaRekordem() override;
+  // The categories written become the ones read.
+  void PoZapisaniu() override;
 
 private:
   void ZwolnijRodzicaIPrzydzial();

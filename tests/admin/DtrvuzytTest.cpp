@@ -276,8 +276,14 @@ TEST_F(Uzytkownik, StoredCashierNumbersReadWithinOneTo999) {
     Wstaw(id, "k" + std::to_string(id), {57}, 1, p.zapisany);
     auto u = Wczytany(id);
     EXPECT_EQ(u->GetNrKasjera(), p.odczyt);
+    // Saved unchanged, the stored value stays; a save that writes the row
+    // stores the number as read.
     u->Zapisz();
-    EXPECT_EQ(Jedna("select NrKasjera from Uzytkownik where UzId = " + std::to_string(id)), std::to_string(p.odczyt));
+    const std::string wiersz = "select count(*) from Uzytkownik where UzId = " + std::to_string(id) + " and NrKasjera ";
+    EXPECT_EQ(Jedna(wiersz + (p.zapisany == std::string("NULL") ? "is null" : std::string("= ") + p.zapisany)), "1");
+    u->SetNazwisko("Kasjer " + std::to_string(id));
+    u->Zapisz();
+    EXPECT_EQ(Jedna(wiersz + "= " + std::to_string(p.odczyt)), "1");
   }
   auto u = Nowy();
   for (const auto& [nr, wynik] : std::vector<std::pair<int, int>>{{0, 1}, {-5, 1}, {1000, 999}, {500, 500}}) {

@@ -407,7 +407,10 @@ TEST_F(KontrahentTest, DiscountsAreFractionsAndAnUnchangedOneWritesNothing) {
   k->Wczytaj(7);
   k->SetRabatDost(0.25);
   k->SetRabatDost(0.250004);
-  k->SetRabatOdb(0);  // NULL in the row: written
+  // NULL in the row reads as no discount: put back, it stays NULL.
+  k->SetRabatOdb(0);
+  EXPECT_FALSE(k->CzyZmieniony());
+  k->SetRabatOdb(0.05);
   EXPECT_TRUE(k->CzyZmieniony());
   k->Wczytaj(7);
   k->SetRabatDost(0.250004);

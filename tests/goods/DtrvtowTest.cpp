@@ -74,8 +74,10 @@ TEST_F(Towar, AccessorsClampTrimAndMapNulls) {
     std::string zapisany;  // "NULL" for a NULL field
   };
   const Przypadek przypadki[] = {
-      {"TermWazn 1500", [&] { t->SetTermWazn(1500); }, "TermWazn", "999"},
+      // The stored 1200 reads as 999: 999 put back leaves it, another value is clamped.
+      {"TermWazn 999", [&] { t->SetTermWazn(999); }, "TermWazn", "1200"},
       {"TermWazn -3", [&] { t->SetTermWazn(-3); }, "TermWazn", "0"},
+      {"TermWazn 1500", [&] { t->SetTermWazn(1500); }, "TermWazn", "999"},
       {"PrefPLU", [&] { t->SetPrefPLU(1234567); }, "PrefPLU", "999999"},
       {"Opis1", [&] { t->SetOpis1(std::string(58, 'a') + "b " + std::string(10, 'c')); }, "Opis1",
        std::string(58, 'a') + "b"},

@@ -820,10 +820,9 @@ TEST_F(ZapisTowaru, ASecondSaveWithoutReloadingLogsNothingTwice) {
   t->Zapisz();
   const std::vector<std::string> poPierwszym = Rejestr(10);
   baza->ExecSQL("update KasTow set ZmianyCen = 0, ZmianyInne = 0");
+  // Nothing changed since: the second save writes and logs nothing.
   t->Zapisz();
-  std::vector<std::string> oczekiwane = poPierwszym;
-  oczekiwane.push_back("204:");
-  EXPECT_EQ(Rejestr(10), oczekiwane);
+  EXPECT_EQ(Rejestr(10), poPierwszym);
   EXPECT_EQ(Kolumna("select ZmianyCen || '' || ZmianyInne from KasTow where TowId = 10"),
             std::vector<std::string>(2, "00"));
 }
