@@ -77,15 +77,18 @@ protected:
 // the heap.
 TEST_F(WykazTowarow, TheWindowOpenedAndClosedManyTimesLeavesTheHeapAsItWas) {
   int otwarc = 0;
-  const double naOtwarcie = WzrostStertyNaOtwarcie([&] {
+  auto otworz = [&] {
     script.OnModal([&](TCustomForm* f) {
       ++otwarc;
       f->SetModalResult(mrCancel);
     });
     TVelSetOfIntegers wybrane(10);
     lista->WybierzWiele(&wybrane, true);
-  }, 5, 5, 6);
-  EXPECT_EQ(otwarc, 35);
+  };
+  // Its close writes the window's settings, each synced to the disk: a few
+  // opens a round.
+  const double naOtwarcie = WzrostStertyNaOtwarcie(otworz, 4, 5, 3);
+  EXPECT_EQ(otwarc, 19);
   EXPECT_LT(naOtwarcie, 1024.0);
 }
 
