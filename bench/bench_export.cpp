@@ -576,9 +576,15 @@ void DemoLaczenie(benchmark::State& state, int dokumentow) {
 void BM_Demo10000Laczenie(benchmark::State& state) { DemoLaczenie(state, DokumentowDemo()); }
 BENCHMARK(BM_Demo10000Laczenie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same at 10,000 and 100,000 documents, for the growth table.
+// The same at 10,000, 100,000 and 1,000,000 documents, for the growth table.
 void BM_DemoLaczenieSkala(benchmark::State& state) { DemoLaczenie(state, static_cast<int>(state.range(0))); }
-BENCHMARK(BM_DemoLaczenieSkala)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DemoLaczenieSkala)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Every invoice of the 10,000 settled by its own payment document, each in
 // its own transaction, with its transfer written. Against the bare

@@ -1,6 +1,6 @@
-// The unpaid-documents window of an export run over the 10,000 and 100,000
-// documents of `trvadmin demo --documents N` (TRV_BENCH_DOKUMENTOW: one size
-// of its own): the list as the run sets it up (every
+// The unpaid-documents window of an export run over the 10,000, 100,000 and
+// 1,000,000 documents of `trvadmin demo --documents N` (TRV_BENCH_DOKUMENTOW:
+// one size of its own): the list as the run sets it up (every
 // supplier, transfers), opened with its window (the statement, the rows,
 // the window built and painted), then every row marked as the "*" key marks
 // them. Baseline in the same run (`bare_ms`): the list's own statement,
@@ -143,7 +143,7 @@ void Rozmiary(benchmark::internal::Benchmark* b) {
   if (const int n = LiczbaZeSrodowiska("TRV_BENCH_DOKUMENTOW", 0); n > 0)
     b->Arg(n);
   else
-    b->Arg(10000)->Arg(100000);
+    b->Arg(10000)->Arg(100000)->Arg(1000000);
 }
 BENCHMARK(BM_OtwarcieNierozliczonych)->Apply(Rozmiary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 

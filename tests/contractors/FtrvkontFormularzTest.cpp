@@ -25,6 +25,7 @@
 #include "tests/contractors/KontrahentTestSupport.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/NaNastepnymOknie.h"
+#include "tests/support/WzrostSterty.h"
 #include "vcl/core/Registry.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/core/Utf8.h"
@@ -76,6 +77,21 @@ protected:
     return pola;
   }
 };
+
+// A form opened and closed many times leaves nothing behind it in the heap.
+TEST_F(FormularzKontrahenta, AFormOpenedAndClosedManyTimesLeavesTheHeapAsItWas) {
+  int otwarc = 0;
+  const double naOtwarcie = WzrostStertyNaOtwarcie([&] {
+    k->Wczytaj(30);
+    script.OnModal([&](TCustomForm* f) {
+      ++otwarc;
+      f->SetModalResult(mrCancel);
+    });
+    k->Edytuj();
+  });
+  EXPECT_EQ(otwarc, 80);
+  EXPECT_LT(naOtwarcie, 1024.0);
+}
 
 TEST_F(FormularzKontrahenta, RightsTitleAndImages) {
   const struct {

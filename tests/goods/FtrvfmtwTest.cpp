@@ -18,6 +18,7 @@
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WzrostSterty.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
 #include "vcl/core/Utf8.h"
@@ -176,6 +177,19 @@ TEST_F(KartaTowaru, ACategoryOutsideTheAssortmentsAssignmentStaysWithTheItem) {
 }
 
 // ------------------------------------------------------------------ caption and icons
+
+// A card opened and closed many times leaves nothing behind it in the heap.
+TEST_F(KartaTowaru, ACardOpenedAndClosedManyTimesLeavesTheHeapAsItWas) {
+  int otwarc = 0;
+  const double naOtwarcie = WzrostStertyNaOtwarcie([&] {
+    Edytuj(10, [&](TFmTRVFormularzTowaru* f) {
+      ++otwarc;
+      f->SetModalResult(mrCancel);
+    });
+  });
+  EXPECT_EQ(otwarc, 80);
+  EXPECT_LT(naOtwarcie, 1024.0);
+}
 
 TEST_F(KartaTowaru, CaptionAndIconsFollowTheItem) {
   baza->ExecSQL("insert into KasTow (TowId, KasaId, FlagaExp, KodWyslany) values (12, 1, 0, '5900002000013')");

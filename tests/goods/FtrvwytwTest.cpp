@@ -14,6 +14,7 @@
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WzrostSterty.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -71,6 +72,25 @@ protected:
 
   std::unique_ptr<TFmTRVWykazTowarow> okno;
 };
+
+// The list's window opened and closed many times leaves nothing behind it in
+// the heap.
+TEST_F(WykazTowarow, TheWindowOpenedAndClosedManyTimesLeavesTheHeapAsItWas) {
+  int otwarc = 0;
+  auto otworz = [&] {
+    script.OnModal([&](TCustomForm* f) {
+      ++otwarc;
+      f->SetModalResult(mrCancel);
+    });
+    TVelSetOfIntegers wybrane(10);
+    lista->WybierzWiele(&wybrane, true);
+  };
+  // Its close writes the window's settings, each synced to the disk: a few
+  // opens a round.
+  const double naOtwarcie = WzrostStertyNaOtwarcie(otworz, 4, 5, 3);
+  EXPECT_EQ(otwarc, 19);
+  EXPECT_LT(naOtwarcie, 1024.0);
+}
 
 TEST_F(WykazTowarow, TheCaptionTellsTheContextTheCountAndTheWarehouses) {
   Magazyny(1);

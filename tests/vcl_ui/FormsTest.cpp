@@ -1,6 +1,7 @@
 // Application, forms, modal windows, messages, timers, keys and layout.
 #include "tests/support/FormularzTest.h"
 #include "tests/support/UiTestSupport.h"
+#include "tests/support/WzrostSterty.h"
 #include "tests/vcl_ui/DialogiQt.h"
 
 #include "vcl/ui/ActnList.h"
@@ -110,6 +111,34 @@ TEST_F(FormsTest, TheAccessibilityInterfacesGoWithTheWindow) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   for (const QPointer<QWidget>& w : widzety) ASSERT_TRUE(w.isNull());
   for (QAccessible::Id id : idy) EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr) << id;
+}
+
+// A form opened and closed many times leaves the heap as it was, whatever
+// its controls: the style's cached pictures of a closed form's combo box and
+// check box are named as the next form's are.
+TEST_F(FormsTest, AFormOpenedAndClosedManyTimesLeavesTheHeapAsItWas) {
+  int otwarc = 0;
+  const double naOtwarcie = WzrostStertyNaOtwarcie([&] {
+    Dialog d;
+    auto* combo = new TComboBox(d.form.get());
+    combo->SetParent(d.form.get());
+    combo->SetBounds(8, 40, 120, 21);
+    combo->GetItems()->Add("Gotówka");
+    combo->GetItems()->Add("Przelew");
+    combo->SetItemIndex(1);
+    auto* pole = new TCheckBox(d.form.get());
+    pole->SetParent(d.form.get());
+    pole->SetCaption("Aktywny");
+    pole->SetBounds(140, 40, 100, 21);
+    script.OnModal([&](TCustomForm* f) {
+      ++otwarc;
+      f->Repaint();
+      Click(d.cancel);
+    });
+    d.form->ShowModal();
+  });
+  EXPECT_EQ(otwarc, 80);
+  EXPECT_LT(naOtwarcie, 1024.0);
 }
 
 TEST_F(FormsTest, NestedModalFormsCallTheHookAgain) {

@@ -21,9 +21,11 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QThread>
 #include <QTimer>
 #include <QToolTip>
@@ -31,6 +33,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstddef>
+#include <unordered_map>
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
@@ -145,6 +149,88 @@ bool RouteKey(QApplication* app, QWidget* w, QKeyEvent* ke) {
   }
   return true;
 }
+
+// Fusion over palettes shared by content. Qt gives every widget a palette
+// of its own key, and the style names its cached pictures by that key; the
+// pixmap cache keeps each name it was given for the life of the process, so
+// every widget drawn once would leave its names behind when it is freed.
+// The style draws with one palette per set of colours instead, so a new
+// widget of known colours reuses the names (and the pictures) of the old.
+class TVclStyle : public QProxyStyle {
+public:
+  explicit TVclStyle(QStyle* base) : QProxyStyle(base) {}
+
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    TShared shared(this, opt);
+    QProxyStyle::drawPrimitive(pe, opt, p, w);
+  }
+  void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    TShared shared(this, opt);
+    QProxyStyle::drawControl(ce, opt, p, w);
+  }
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                          const QWidget* w) const override {
+    TShared shared(this, opt);
+    QProxyStyle::drawComplexControl(cc, opt, p, w);
+  }
+
+private:
+  // Sets of colours kept at most; a program past them draws with the
+  // widgets' own palettes.
+  static constexpr std::size_t MaxPalettes = 256;
+
+  // The option's palette replaced by the shared one while it is drawn (the
+  // caller's option, put back as it was).
+  class TShared {
+  public:
+    TShared(const TVclStyle* style, const QStyleOption* opt) {
+      if (!opt) return;
+      const QPalette* p = style->SharedPalette(opt->palette);
+      if (!p || p->cacheKey() == opt->palette.cacheKey()) return;
+      opt_ = const_cast<QStyleOption*>(opt);
+      own_ = opt_->palette;
+      const QPalette::ColorGroup group = own_.currentColorGroup();
+      opt_->palette = *p;
+      opt_->palette.setCurrentColorGroup(group);
+    }
+    ~TShared() {
+      if (opt_) opt_->palette = own_;
+    }
+    TShared(const TShared&) = delete;
+    TShared& operator=(const TShared&) = delete;
+
+  private:
+    QStyleOption* opt_ = nullptr;
+    QPalette own_;
+  };
+
+  const QPalette* SharedPalette(const QPalette& pal) const {
+    std::size_t h = 0;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+      for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const QBrush& b =
+            pal.brush(static_cast<QPalette::ColorGroup>(g), static_cast<QPalette::ColorRole>(r));
+        // Textures and gradients keep their own palette.
+        if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return nullptr;
+        h = h * 1000003u ^ (static_cast<std::size_t>(b.color().rgba64()) + static_cast<std::size_t>(b.style()));
+      }
+    auto [first, last] = palettes_.equal_range(h);
+    for (auto it = first; it != last; ++it)
+      if (it->second == pal) return &it->second;
+    if (palettes_.size() >= MaxPalettes) return nullptr;
+    // A copy of the colours alone: the widget's palette may change later.
+    QPalette copy;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+      for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const auto group = static_cast<QPalette::ColorGroup>(g);
+        const auto role = static_cast<QPalette::ColorRole>(r);
+        copy.setBrush(group, role, pal.brush(group, role));
+      }
+    return &palettes_.emplace(h, copy)->second;
+  }
+
+  mutable std::unordered_multimap<std::size_t, QPalette> palettes_;
+};
 
 class TQtApplication : public QApplication {
 public:
@@ -757,7 +843,7 @@ TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr) {
     qapp_ = dynamic_cast<TQtApplication*>(QCoreApplication::instance());
     if (!qapp_) throw EInvalidOperation("A Qt application exists already");
   } else {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new TVclStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     qapp_ = new TQtApplication(argc, argv);
     ownsQApp_ = true;
   }
