@@ -82,7 +82,7 @@ Extended TDmTRVWzorzec::GetParam1() { return FParam1->GetIsNull() ? 0 : FParam1-
 
 void TDmTRVWzorzec::UstawParam1(Extended param) {
   // A value that reads as the stored one leaves it, NULL included.
-  if (param == GetParam1()) return;
+  if (!CzyNowy() && param == GetParam1()) return;
   FParam1->SetAsExtended(param);
 }
 

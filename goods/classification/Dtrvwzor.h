@@ -27,7 +27,7 @@ public:
   unsigned char GetTypWzorca();
   void UstawTypWzorca(signed char typ);
   // The loss percent of a move pattern; NULL reads 0. A value that reads
-  // as the stored one leaves the stored one as it is.
+  // as the stored one of a loaded pattern leaves it as it is.
   Extended GetParam1();
   void UstawParam1(Extended param);
 
