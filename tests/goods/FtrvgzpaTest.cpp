@@ -36,7 +36,8 @@ constexpr int kOdziez = 6;
 std::string Raport(bool koniec, int zmienione, int pominiete) {
   return std::string(koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n") +
          "Zmieniono wartość parametru dla tylu towarów: " + std::to_string(zmienione) + ".\r\n" +
-         "Tyle towarów pominięto: " + std::to_string(pominiete) + " bo już miały tą właśnie wartość.\r\n";
+         "Tyle towarów pominięto: " + std::to_string(pominiete) + " bo już miały tą właśnie wartość.\r\n" +
+         (koniec ? "" : "Pozostałych zaznaczonych towarów nie zmieniono.\r\n");
 }
 
 // Kolor: a list (zielony 2, czerwony 1, niebieski 4, in that order);
