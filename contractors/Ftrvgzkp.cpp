@@ -147,6 +147,7 @@ void ZmienWartoscParametruGrupowo(TFmTRVGrupowaZmianaKthPar* dialog, TFmTRVProgr
       if (j % kPartia == 0 || j == n) {
         postep->UstawProcent(n > 0 ? j * 100 / n : 100);
         baza->KoniecTransakcji();
+        dialog->IleGotowych = j;
         baza->StartTransakcji();
         if (postep->CzyPrzerwano()) Abort();
       }
@@ -186,8 +187,12 @@ bool GrupowaZmianaKthParam(TDmTRVKthParam* parametr, TVelSetOfIntegers* kontrIds
   dialog->ZapiszUstawieniaOkna(kKlucz, nullptr);
   if (ok) {
     TFmTRVGrupowaZmianaKthPar* d = dialog.get();
-    UruchomZPostepem(parametr->Wykazy, true, nullptr,
-                     [d](TFmTRVProgress* postep) { ZmienWartoscParametruGrupowo(d, postep); });
+    d->IleGotowych = 0;
+    if (!UruchomZPostepem(parametr->Wykazy, true, nullptr,
+                          [d](TFmTRVProgress* postep) { ZmienWartoscParametruGrupowo(d, postep); }))
+      Application->MessageBox("Operacja została przerwana.\r\n" +
+                                  OpisPrzerwanejOperacji(d->IleGotowych, kontrIds ? kontrIds->GetCount() : 0),
+                              "Grupowa zmiana wartości parametru", MB_OK | MB_ICONWARNING);
   }
   return ok;
 }

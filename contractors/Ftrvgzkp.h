@@ -31,6 +31,8 @@ public:
   TVelSetOfIntegers* Kontrahenci;
   // The chosen value's id; -1 for none.
   int WybranyKPWId = -1;
+  // The marked shops of the batches the step committed.
+  int IleGotowych = 0;
 
   TLabel* LblPar = nullptr;
   TEdit* EdPar = nullptr;

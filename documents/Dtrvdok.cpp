@@ -25,7 +25,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -113,6 +115,21 @@ TDmTRVDokument::TDmTRVDokument(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmT
   QTeksty->SetCachedUpdates(true);
   pZnaczenie_ = QTeksty->GetFields()->Add("Znaczenie", mftInteger);
   pTekst_ = QTeksty->GetFields()->Add("Tekst", mftString);
+
+  // What a save marks as stored beside the record: the paid amount, the
+  // breakdown's rows, and the lot numbers and expiry dates it handed out
+  // (put back on the lines that still hold them, latest first).
+  ZachowujWartosc(zaplaconoZapisane_);
+  ZachowujStan([this] {
+    const TDmTRVRozbicieDok::TZapisane zapisane = rozbicie_ ? rozbicie_->GetZapisane() : TDmTRVRozbicieDok::TZapisane{};
+    return std::function<void()>([this, zapisane] {
+      if (rozbicie_) rozbicie_->SetZapisane(zapisane);
+    });
+  });
+  ZachowujStan([this] {
+    const std::size_t ile = nadanePartie_.size();
+    return std::function<void()>([this, ile] { OddajPartie(ile); });
+  });
 }
 
 TDmTRVDokument::~TDmTRVDokument() { ZwolnijCzesci(); }
@@ -240,6 +257,7 @@ void TDmTRVDokument::PoOdczycieKopii(bool jakoNowy) {
 
 void TDmTRVDokument::Wyczysc() {
   ZwolnijCzesci();
+  nadanePartie_.clear();
   NumerReczny.clear();
 }
 
@@ -709,7 +727,6 @@ void TDmTRVDokument::ZapiszPozycje(int dokId, bool poprzedniAktywny, int poprzed
 }
 
 int TDmTRVDokument::Dodaj() {
-  TPowrotPoBledzie powrot(this);
   TDmTRVWDWykazy::TZakresPartii partie(Wykazy);
   int iloscSklepow;
   const bool centrala = Wykazy->CzyCentralaSieci(iloscSklepow, false);
@@ -748,63 +765,38 @@ int TDmTRVDokument::Dodaj() {
   return dokId;
 }
 
-TDmTRVDokument::TPowrotPoBledzie::TPowrotPoBledzie(TDmTRVDokument* dok)
-    : dok_(dok), zaplacono_(dok->zaplaconoZapisane_), wyjatki_(std::uncaught_exceptions()) {
-  dok->nadanePartie_.clear();
-}
-
-TDmTRVDokument::TPowrotPoBledzie::~TPowrotPoBledzie() {
-  if (std::uncaught_exceptions() > wyjatki_) {
-    dok_->PrzywrocNiezapisane(zaplacono_);
-  } else {
-    dok_->zaplaconoPrzedZapisem_ = zaplacono_;
-    dok_->partiePrzedZapisem_ = dok_->nadanePartie_;
-  }
-  dok_->nadanePartie_.clear();
-}
-
-void TDmTRVDokument::PrzywrocNiezapisane(Extended zaplacono) {
-  // The paid amount and the breakdown's rows count as not stored, and the
-  // lot numbers go back to the counter the rollback restored.
-  zaplaconoZapisane_ = zaplacono;
-  if (rozbicie_) rozbicie_->ZapomnijZapisane();
-  if (nadanePartie_.empty() || !pozycje_) return;
+void TDmTRVDokument::OddajPartie(std::size_t zostaje) {
+  if (nadanePartie_.size() <= zostaje) return;
   // Only the entries the lines still hold (the write may have dropped
   // some); nothing here may replace the save's own error.
   try {
-    TDmTRVPozycjeDok* p = pozycje_;
-    const int biezaca = p->GetPozycja();
-    for (int i = 0; i < p->GetLiczbaPozycji(); ++i) {
-      p->UstawPozycje(i);
-      TList* rozpis = p->GetRozPrtMag(false);
-      for (int k = 0; rozpis && k < rozpis->GetCount(); ++k) {
-        TTRVDaneNowejPrtMag* dane = &static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k))->DaneNowejPrtMag;
-        for (const TNadanaPartia& n : nadanePartie_)
-          if (n.Dane == dane) {
-            dane->NrPartii = n.NrPartii;
-            dane->DataWazn = n.DataWazn;
-          }
+    if (TDmTRVPozycjeDok* p = pozycje_) {
+      const int biezaca = p->GetPozycja();
+      for (int i = 0; i < p->GetLiczbaPozycji(); ++i) {
+        p->UstawPozycje(i);
+        TList* rozpis = p->GetRozPrtMag(false);
+        for (int k = 0; rozpis && k < rozpis->GetCount(); ++k) {
+          TTRVDaneNowejPrtMag* dane = &static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k))->DaneNowejPrtMag;
+          for (std::size_t n = nadanePartie_.size(); n-- > zostaje;)
+            if (nadanePartie_[n].Dane == dane) {
+              dane->NrPartii = nadanePartie_[n].NrPartii;
+              dane->DataWazn = nadanePartie_[n].DataWazn;
+            }
+        }
       }
+      if (biezaca >= 0 && biezaca < p->GetLiczbaPozycji()) p->UstawPozycje(biezaca);
     }
-    if (biezaca >= 0 && biezaca < p->GetLiczbaPozycji()) p->UstawPozycje(biezaca);
   } catch (...) {
   }
+  nadanePartie_.resize(zostaje);
 }
 
 void TDmTRVDokument::PoZapisaniu() {
-  partiePrzedZapisem_.clear();
+  nadanePartie_.clear();
   TDmTRVElement::PoZapisaniu();
 }
 
-void TDmTRVDokument::PoWycofaniu() {
-  nadanePartie_ = std::move(partiePrzedZapisem_);
-  partiePrzedZapisem_.clear();
-  PrzywrocNiezapisane(zaplaconoPrzedZapisem_);
-  nadanePartie_.clear();
-}
-
 void TDmTRVDokument::Popraw(int dokId) {
-  TPowrotPoBledzie powrot(this);
   TDmTRVWDWykazy::TZakresPartii partie(Wykazy);
   TTRVBazaDanych* baza = Wykazy->Baza;
   const AnsiString id = IntToStr(dokId);

@@ -264,9 +264,6 @@ protected:
   int Dodaj() override;
   void Popraw(int id) override;
   void PoZapisaniu() override;
-  // A rollback of the save's outermost transaction: the paid amount, the
-  // breakdown and the lot numbers count as not stored again.
-  void PoWycofaniu() override;
   void PrzygotujOdczytKopii() override;
   void PoOdczycieKopii(bool jakoNowy) override;
 
@@ -311,35 +308,16 @@ private:
   Extended zaplaconoZapisane_ = 0;
   // The lines, made on first use; none until then.
   TDmTRVPozycjeDok* pozycje_ = nullptr;
-  // The lot numbers and expiry dates NadajNumeryPartii gave in this save,
-  // with what the lot entries held before.
+  // The lot numbers and expiry dates NadajNumeryPartii gave in the saves of
+  // a transaction still open, with what the lot entries held before.
   struct TNadanaPartia {
     TTRVDaneNowejPrtMag* Dane;
     AnsiString NrPartii;
     TDateTime DataWazn;
   };
   std::vector<TNadanaPartia> nadanePartie_;
-  // What the last save found before it marked anything stored, kept until
-  // its outermost transaction ends: a rollback puts it back.
-  Extended zaplaconoPrzedZapisem_ = 0;
-  std::vector<TNadanaPartia> partiePrzedZapisem_;
-  // Puts back the paid amount as stored (zaplacono), the breakdown's rows
-  // as not stored and the lot numbers of nadanePartie_.
-  void PrzywrocNiezapisane(Extended zaplacono);
-  // Held over an insert or an update: when it fails (its transaction is
-  // rolled back), what the save marked as stored or handed out is taken
-  // back, so that a retry writes it again; when it succeeds, the same is
-  // kept for a rollback of the caller's transaction.
-  class TPowrotPoBledzie {
-  public:
-    explicit TPowrotPoBledzie(TDmTRVDokument* dok);
-    ~TPowrotPoBledzie();
-
-  private:
-    TDmTRVDokument* dok_;
-    Extended zaplacono_;
-    int wyjatki_;
-  };
+  // The lot entries given after the first zostaje go back to what they held.
+  void OddajPartie(std::size_t zostaje);
 
   TMField* pZmiana_ = nullptr;
   TMField* pUzId_ = nullptr;

@@ -40,8 +40,17 @@ public:
   // Replaces the document's RozbicieDok rows by these (nowy: nothing to
   // delete). The caller provides the transaction.
   void Zapisz(int dokId, bool nowy);
-  // The next Zapisz writes the rows whatever is stored (its write was rolled back).
-  void ZapomnijZapisane() { zapisaneDokId_ = -1; }
+  // What the rows are known to be stored as (dokument -1: not known), for
+  // the document's save to put back when its transaction rolls back.
+  struct TZapisane {
+    int DokId = -1;
+    std::string Wiersze;
+  };
+  TZapisane GetZapisane() const { return {zapisaneDokId_, zapisane_}; }
+  void SetZapisane(const TZapisane& z) {
+    zapisaneDokId_ = z.DokId;
+    zapisane_ = z.Wiersze;
+  }
 
   // The row of the rate, added in its place when missing; -1 for a rate
   // outside -1..10000.

@@ -16,6 +16,7 @@ TDmTRVElement::TDmTRVElement(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRV
   Query = new TKMQuery(this);
   Query->SetName("Query");
   Query->SetCachedUpdates(true);
+  ZachowujWartosc(wersja_);
 }
 
 TDmTRVElement::~TDmTRVElement() {
@@ -66,6 +67,7 @@ void TDmTRVElement::PrzygotujOdczytKopii() { throw ETRVWDError(WD2032_BrakReplik
 void TDmTRVElement::Przygotuj(bool pusty) {
   // A record read anew forgets what a pending transaction would mark.
   poZapisie_.Ustaw(nullptr, {});
+  stanPrzedTransakcja_.clear();
   Wyczysc();
   Query->Close();
   KontekstRamy(Wykazy)->BazaKontekstu()->PowiazQuery(Query);
@@ -151,6 +153,17 @@ void TDmTRVElement::WczytajKopie(int sklepId, int sklepElementId, bool jakoNowy)
   }
 }
 
+std::vector<std::function<void()>> TDmTRVElement::KopiaStanu() {
+  std::vector<std::function<void()>> kopia;
+  kopia.reserve(stany_.size());
+  for (const TTRVKopiaStanu& zachowaj : stany_) kopia.push_back(zachowaj());
+  return kopia;
+}
+
+void TDmTRVElement::Przywroc(const std::vector<std::function<void()>>& kopia) {
+  for (auto it = kopia.rbegin(); it != kopia.rend(); ++it) (*it)();
+}
+
 int TDmTRVElement::Zapisz() {
   if (CzyKopiaZeSklepu()) throw ETRVWDError(WD2033_ModyfikacjaKopii);
   TTRVBazaDanych* baza = KontekstRamy(Wykazy)->BazaKontekstu();
@@ -158,34 +171,54 @@ int TDmTRVElement::Zapisz() {
   // rolls back when anything below fails, the commit included.
   TTRVTransakcja transakcja(baza);
   const bool bylNowy = CzyNowy();
+  // The state as this save finds it; the first save of a transaction finds
+  // it as the transaction did, which its rollback puts back.
+  std::vector<std::function<void()>> przedZapisem = KopiaStanu();
+  if (!poZapisie_.GetOczekuje()) {
+    stanPrzedTransakcja_ = przedZapisem;
+    nowyPrzedTransakcja_ = bylNowy;
+  }
   // A record that reads as loaded is not written: no statement, no change
   // log, its version stays (and stays the one read, so a later change is
   // still checked against the row as loaded).
-  const bool zapisuje = bylNowy || CzyCosZmieniono();
-  int id;
-  if (bylNowy) {
-    id = Dodaj();
-    Query->FieldByName(NazwaPolaId())->SetAsInteger(id);
-  } else {
-    id = GetId();
-    if (zapisuje) {
-      SprawdzAktualnosc(id);
-      Popraw(id);
+  int id = -1;
+  try {
+    const bool zapisuje = bylNowy || CzyCosZmieniono();
+    if (bylNowy) {
+      id = Dodaj();
+      Query->FieldByName(NazwaPolaId())->SetAsInteger(id);
+    } else {
+      id = GetId();
+      if (zapisuje) {
+        SprawdzAktualnosc(id);
+        Popraw(id);
+      }
     }
+    // The version this save leaves: a further save in the same transaction
+    // checks against it.
+    if (zapisuje) wersja_ = CzytajWersje(id);
+  } catch (...) {
+    // What this save marked as stored goes back; the end of the transaction
+    // decides about what earlier saves in it marked.
+    CleanUpAndRethrow([&] {
+      Przywroc(przedZapisem);
+      if (bylNowy) Query->FieldByName(NazwaPolaId())->SetNull();
+    });
   }
-  // The version this save leaves, taken as read once the commit holds.
-  const long long wersja = zapisuje ? CzytajWersje(id) : wersja_;
   // Saved only when the outermost transaction holds: inside a caller's
   // transaction that may yet roll back, and a retry must write the changes
   // again.
   poZapisie_.Ustaw(
       baza,
-      [this, wersja] {
-        wersja_ = wersja;
+      [this] {
+        stanPrzedTransakcja_.clear();
         PoZapisaniu();
       },
-      [this, bylNowy] {
-        if (bylNowy) Query->FieldByName(NazwaPolaId())->SetNull();
+      [this] {
+        const std::vector<std::function<void()>> kopia = std::move(stanPrzedTransakcja_);
+        stanPrzedTransakcja_.clear();
+        Przywroc(kopia);
+        if (nowyPrzedTransakcja_) Query->FieldByName(NazwaPolaId())->SetNull();
         PoWycofaniu();
       });
   transakcja.Zatwierdz();

@@ -5,7 +5,9 @@
 #include "framework/Dtrvwdbs.h"
 #include "trvdb/Trvbaza.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class TKMQuery;
 class TTRVBazaDanych;
@@ -71,7 +73,8 @@ protected:
   virtual void PoZapisaniu();
   // Once the outermost transaction of a save has rolled back: what the save
   // changed in memory goes back, so a retry writes the change again. A new
-  // element is new again before this is called.
+  // element is new again and the registered state (ZachowujStan) is back
+  // before this is called.
   virtual void PoWycofaniu() {}
   // The table whose row of this element's id carries the version (column
   // Wersja, raised by every write of the row and of its child sets); empty
@@ -85,6 +88,20 @@ protected:
   // Inside the save's transaction, before any write of record id: refuses
   // (KonfliktZapisu) when another program changed it since it was read.
   virtual void SprawdzAktualnosc(int id);
+  // State kept beside the query that a save marks as stored (an amount as
+  // stored, rows as stored, numbers handed out): zachowaj copies it and
+  // answers what puts the copy back. Every save copies all such state
+  // before it writes; a save that fails puts its own copy back, and the
+  // rollback of the outermost transaction puts back the copy of the
+  // transaction's first save, so a retry writes again what did not stay.
+  // Registered once, in the constructor.
+  using TTRVKopiaStanu = std::function<std::function<void()>()>;
+  void ZachowujStan(TTRVKopiaStanu zachowaj) { stany_.push_back(std::move(zachowaj)); }
+  // The same for a value copied whole.
+  template <class T>
+  void ZachowujWartosc(T& wartosc) {
+    ZachowujStan([&wartosc] { return std::function<void()>([&wartosc, kopia = wartosc] { wartosc = kopia; }); });
+  }
   // Sets the SQL that selects the shop copy (SklepId, SklepElementId); the
   // default raises 2032: only replicated tables have copies.
   virtual void PrzygotujOdczytKopii();
@@ -101,9 +118,20 @@ private:
   // record differs from the one read, or ZmianyPozaRekordem says so.
   bool CzyCosZmieniono();
 
+  // Copies of every registered state, and what puts them back (in reverse).
+  std::vector<std::function<void()>> KopiaStanu();
+  static void Przywroc(const std::vector<std::function<void()>>& kopia);
+
   TTRVPoTransakcji poZapisie_;
-  // The version of the record as read, -1 when none.
+  // The version of the record as this thread's transaction reads it, -1
+  // when none: a save inside a transaction takes the version it wrote, a
+  // rollback puts back the one before.
   long long wersja_ = -1;
+  std::vector<TTRVKopiaStanu> stany_;
+  // What the outermost transaction of a pending save found: the state and
+  // whether the element was new.
+  std::vector<std::function<void()>> stanPrzedTransakcja_;
+  bool nowyPrzedTransakcja_ = false;
 };
 
 // A forward-only query of sql on the database, opened.

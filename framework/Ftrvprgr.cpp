@@ -506,3 +506,9 @@ void RysujKlatkiPostepu(TCustomImageList* obrazki) {
     obrazki->Add(&bitmapa);
   }
 }
+
+AnsiString OpisPrzerwanejOperacji(int zmienione, int wszystkie) {
+  AnsiString tekst = "Zapisano zmiany dla " + IntToStr(zmienione) + " z " + IntToStr(wszystkie) + ".";
+  if (zmienione < wszystkie) tekst += "\r\nPozostałych nie zmieniono.";
+  return tekst;
+}

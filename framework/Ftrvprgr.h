@@ -150,6 +150,11 @@ bool UruchomZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, TCustomImageLi
 bool UruchomCyklicznieZPostepem(TDmTRVWDWykazy* wykazy, bool moznaPrzerwac, int okres,
                                 TTRVProceduraCykliczna cykliczna, TCustomImageList* obrazki = nullptr);
 
+// What a batch operation that commits batch by batch tells when it stopped
+// before its end: how many of the rows it meant to change it changed, and
+// that the others stay as they were.
+AnsiString OpisPrzerwanejOperacji(int zmienione, int wszystkie);
+
 // Reads "ProgressDelay" of the installation once per process (while
 // OpoznieniePostepu is negative): 4 s unless a DWORD of 0 to 60 is there
 // (more than 60 gives 60).

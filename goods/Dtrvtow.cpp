@@ -37,6 +37,13 @@ TTRVKonstruktorKartyTowaru UstawKonstruktorKartyTowaru(TTRVKonstruktorKartyTowar
 // ------------------------------------------------------------ construction
 
 TDmTRVTowar::TDmTRVTowar(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmTRVElement(owner, wykazy) {
+  // The PLU an insert takes from the id, marked in the record by the save.
+  ZachowujStan([this] {
+    const TMValue plu = FPrefPLU->GetValue();
+    return std::function<void()>([this, plu] {
+      if (!(FPrefPLU->GetValue() == plu)) FPrefPLU->SetValue(plu);
+    });
+  });
   WszystkieCenyOdCenyZak = wykazy->GetParam(4, true)->GetAsInteger() != 0;
   Asortyment = CreateDataModule<TDmTRVAsortyment>(nullptr, wykazy);
   Artykul = CreateDataModule<TDmTRVArtykul>(nullptr, wykazy);

@@ -527,9 +527,6 @@ protected:
   // editing, or stock rows changed.
   bool ZmianyPozaRekordem() override;
   void PoZapisaniu() override;
-  // An insert its caller's transaction rolled back gives back the PLU it
-  // took from the id.
-  void PoWycofaniu() override;
 
 private:
   TMField* Pole(const char* nazwa);
@@ -592,8 +589,6 @@ private:
   TTRVSkrotyTowaru* SkrotyTowaru = nullptr;
   // Kolejnosc of the extra codes the running update deleted.
   std::vector<int> UsunieteKodyDod;
-  // The PLU before an insert numbered the item from its id (-1: it did not).
-  int PLUPrzedZapisem = -1;
   // The extra codes the last insert did not write (an item of another type).
   bool KodyDodNiezapisane = false;
   TMField* PoleCKU = nullptr;

@@ -357,17 +357,10 @@ int TDmTRVTowar::Dodaj() {
   ZapiszUwagiDoDostaw(towId, true);
   ZapiszZdjecie(towId, true);
 
-  // A PLU taken from the id goes back when the insert fails after it: the id
-  // is not the item's, and a retry must number the item anew.
-  bool wstawiony = false;
-  const int pluPrzed = GetPrefPLU();
-  Finally przywrocPLU{[&] {
-    if (!wstawiony && GetPrefPLU() != pluPrzed) SetPrefPLU(pluPrzed);
-  }};
-  PLUPrzedZapisem = -1;
+  // A PLU taken from the id goes back when the insert fails after it or its
+  // transaction rolls back (the state the element base keeps): the id is not
+  // the item's, and a retry must number the item anew.
   if (AutomatycznePLU && FPrefPLU->GetAsInteger() <= 0 && towId <= 999999) {
-    // Given back also when the caller's transaction rolls the insert back.
-    PLUPrzedZapisem = pluPrzed;
     SetPrefPLU(towId);
     Wykazy->Baza->ExecSQL("update Towar set PrefPLU = " + IntToStr(GetPrefPLU()) + "\r\nwhere TowId = " + id);
   }
@@ -424,7 +417,6 @@ int TDmTRVTowar::Dodaj() {
   Wykazy->Baza->RejestrujZmiane(201, GetSkrot(), TabelaTowarow, towId, -1, "");
   if (!GetWysylacNaKasy()) Wykazy->Baza->RejestrujZmiane(219, "", TabelaTowarow, towId, -1, "");
   if (!GetAktywny()) Wykazy->Baza->RejestrujZmiane(202, "", TabelaTowarow, towId, -1, "");
-  wstawiony = true;
   return towId;
 }
 
@@ -800,11 +792,6 @@ void TDmTRVTowar::ZapiszStany(int towId) {
   }
 }
 
-void TDmTRVTowar::PoWycofaniu() {
-  if (PLUPrzedZapisem >= 0) SetPrefPLU(PLUPrzedZapisem);
-  PLUPrzedZapisem = -1;
-}
-
 void TDmTRVTowar::PoZapisaniu() {
   // What the save wrote is now what a next save compares with: no change
   // log, till flag or stock price entry is repeated.
@@ -825,7 +812,6 @@ void TDmTRVTowar::PoZapisaniu() {
       {&Notatki, NotatkiWczytane}, {&UwagiDoDostaw, UwagiWczytane}, {&Zdjecie, ZdjecieWczytane}, {&Atrybuty, AtrybutyWczytane}};
   for (const auto& [tekst, wczytany] : teksty)
     if (wczytany) NotatkiOdczytane[tekst] = *tekst;
-  PLUPrzedZapisem = -1;
   // The goods buffer shows only what was committed.
   if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(GetId(), 0);
 }

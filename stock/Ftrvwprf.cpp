@@ -104,6 +104,7 @@ bool GrupowaZmianaProfiluPrtMag(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zazna
   if (d->Pominietych > 0)
     komunikat +=
         "Tyle towarów pominięto: " + IntToStr(d->Pominietych) + " bo już wcześniej miały wybrany ten profil.\r\n";
+  komunikat += ResztaZmianyGrupowej(koniec);
   Application->MessageBox(komunikat, kTytul, MB_OK | MB_ICONINFORMATION);
   return true;
 }

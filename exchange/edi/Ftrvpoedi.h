@@ -153,6 +153,8 @@ public:
   TDmTRVListaKodowWazonych* ListaKodowWazonych = nullptr;
   TDmTRVTowar* NowyTowar = nullptr;
   int LicznikZakladania = 0;
+  // The cards the run created so far.
+  int IleZalozonych = 0;
   AnsiString NieznanyAsortyment;
   AnsiString NieznanaJednostka;
   // The alias caches: Id and Alias.

@@ -312,6 +312,7 @@ void TFmTRVPorownanieEDI::KrokZakladaniaTowarow(TFmTRVProgress* okno, bool& zako
     ++LicznikZakladania;
     const int towId = ZalozTowarDlaPozycji(linia);
     if (towId >= 0) {
+      ++IleZalozonych;
       UstawTowarLinii(linia, towId);
     } else if (Application->MessageBox("Czy przerwać operację zakładania kart towarów ?",
                                        "Zakladanie nowych kart towarów", MB_YESNO | MB_ICONQUESTION) == IDYES) {
@@ -329,8 +330,11 @@ void TFmTRVPorownanieEDI::SbNoweWszystkieClick(TObject*) {
   GrLinie->BeginUpdate();
   try {
     PrzygotujZakladanie();
-    UruchomCyklicznieZPostepem(Wykazy, true, 100,
-                               [this](TFmTRVProgress* okno, bool& koniec) { KrokZakladaniaTowarow(okno, koniec); });
+    const int ile = Niepowiazane.GetCount();
+    if (!UruchomCyklicznieZPostepem(Wykazy, true, 100,
+                                    [this](TFmTRVProgress* okno, bool& koniec) { KrokZakladaniaTowarow(okno, koniec); }))
+      Application->MessageBox("Operacja została przerwana.\r\n" + OpisPrzerwanejOperacji(IleZalozonych, ile),
+                              "Zakladanie nowych kart towarów", MB_OK | MB_ICONWARNING);
   } catch (const std::exception& e) {
     PokazWyjatek(e);
   }
@@ -391,6 +395,7 @@ void TFmTRVPorownanieEDI::PrzygotujZakladanie() {
   NowyTowar->OnPrzedNowaJM = [this](TDmTRVTowar* t, TDmTRVElement* e) { PrzedNowaJednostka(t, e); };
   NowyTowar->OnPoNowejJM = [this](TDmTRVTowar* t, TDmTRVElement* e) { PoNowejJednostce(t, e); };
   LicznikZakladania = 0;
+  IleZalozonych = 0;
   WczytajAsortymenty();
   WczytajJednostki();
 }

@@ -168,6 +168,7 @@ bool GrupowaZmianaDrukarkiKuchennej(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* z
                "\" dla tylu towarów: " + IntToStr(d->IleZmienionych) + ".\r\n";
   komunikat += "Tyle towarów pominięto: " + IntToStr(d->IlePominietych) +
                " bo już miały taki numer drukarki kuchennej.\r\n";
+  komunikat += ResztaZmianyGrupowej(koniec);
   Application->MessageBox(komunikat, kTytul, MB_OK | MB_ICONINFORMATION);
   return true;
 }

@@ -80,7 +80,11 @@ void TDmTRVWzorzec::UstawTypWzorca(signed char typ) { FTypWzorca->SetAsInteger(s
 
 Extended TDmTRVWzorzec::GetParam1() { return FParam1->GetIsNull() ? 0 : FParam1->GetAsExtended(); }
 
-void TDmTRVWzorzec::UstawParam1(Extended param) { FParam1->SetAsExtended(param); }
+void TDmTRVWzorzec::UstawParam1(Extended param) {
+  // A value that reads as the stored one leaves it, NULL included.
+  if (!CzyNowy() && param == GetParam1()) return;
+  FParam1->SetAsExtended(param);
+}
 
 // ------------------------------------------------------------ lines
 

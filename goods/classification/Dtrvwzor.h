@@ -26,7 +26,8 @@ public:
   // 0 recipe, 1 move pattern.
   unsigned char GetTypWzorca();
   void UstawTypWzorca(signed char typ);
-  // The loss percent of a move pattern; NULL reads 0.
+  // The loss percent of a move pattern; NULL reads 0. A value that reads
+  // as the stored one of a loaded pattern leaves it as it is.
   Extended GetParam1();
   void UstawParam1(Extended param);
 

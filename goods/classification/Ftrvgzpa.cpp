@@ -208,6 +208,7 @@ bool GrupowaZmianaWartosciParametru(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* z
   AnsiString komunikat = WynikZmianyGrupowej(koniec);
   komunikat += "Zmieniono wartość parametru dla tylu towarów: " + IntToStr(d->IleZmienionych) + ".\r\n";
   komunikat += "Tyle towarów pominięto: " + IntToStr(d->IlePominietych) + " bo już miały tą właśnie wartość.\r\n";
+  komunikat += ResztaZmianyGrupowej(koniec);
   Application->MessageBox(komunikat, kTytul, MB_OK | MB_ICONINFORMATION);
   return true;
 }

@@ -62,3 +62,7 @@ bool ZaznaczonoTowary(const TVelSetOfIntegers* zaznaczone, const AnsiString& tyt
 AnsiString WynikZmianyGrupowej(bool koniec) {
   return koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n";
 }
+
+AnsiString ResztaZmianyGrupowej(bool koniec) {
+  return koniec ? "" : "Pozostałych zaznaczonych towarów nie zmieniono.\r\n";
+}

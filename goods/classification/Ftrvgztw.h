@@ -50,3 +50,6 @@ protected:
 bool ZaznaczonoTowary(const TVelSetOfIntegers* zaznaczone, const AnsiString& tytul);
 // The first line of a group change's report: ended or stopped.
 AnsiString WynikZmianyGrupowej(bool koniec);
+// The last line of a stopped group change's report: the goods it did not
+// reach stay as they were; nothing for one that ended.
+AnsiString ResztaZmianyGrupowej(bool koniec);

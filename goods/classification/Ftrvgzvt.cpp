@@ -771,6 +771,7 @@ bool GrupowaZmianaStawkiVAT(TDmTRVWDWykazy* wykazy, TVelSetOfIntegers* zaznaczon
               StawkaVatNaTekst(d->StawkaPoczatkowa, true) + ".\r\n";
   raport += "Tyle towarów pominięto: " + IntToStr(d->IlePominietychTaSamaStawka) + " bo już miały stawkę " +
             StawkaVatNaTekst(d->StawkaNowa, true) + ".\r\n";
+  raport += ResztaZmianyGrupowej(koniec);
   Application->MessageBox(raport, kTytul, MB_OK | MB_ICONINFORMATION);
   if (!koniec && d->IleZmienionych > 0)
     Application->MessageBox("Ponieważ operacja została przerwana, informacja w bazie może być niespójna.\r\n"

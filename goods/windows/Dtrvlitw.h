@@ -250,6 +250,10 @@ public:
   int CelParametr = -1;
   bool UkrywacNaKasach = false;
   int ProcentStraty = 0;
+  // Of the group action running or last run: the goods it meant to change
+  // and those whose change it committed.
+  int PotrzebneWAkcji = 0;
+  int ZmienioneWAkcji = 0;
 
   TPopupMenu* PopMenAkcjeGrupowe = nullptr;
   TMenuItem* PMIAkcjaGrupowaZmianaProfiluPrtMag = nullptr;

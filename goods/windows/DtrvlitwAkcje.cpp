@@ -142,6 +142,7 @@ void ZmienPartiami(TDmTRVListaTowarow* lista, TFmTRVProgress* postep, TRodzajZmi
   TVelSetOfIntegers potrzebne(100);
   ZaznaczoneWsrod(baza, zaznaczone, "select TowId from Towar\r\n" + wybor, "TowId", "", potrzebne);
   const int potrzeba = potrzebne.GetCount();
+  lista->PotrzebneWAkcji = potrzeba;
   postep->UstawTekst2("Zmiana potrzebna dla " + IntToStr(potrzeba) + " z zaznaczonych " + IntToStr(ile));
   if (postep->CzyPrzerwano()) Abort();
   Sleep(100);
@@ -162,6 +163,7 @@ void ZmienPartiami(TDmTRVListaTowarow* lista, TFmTRVProgress* postep, TRodzajZmi
     }
     baza->KoniecTransakcji();
     gotowe += partia.GetCount();
+    lista->ZmienioneWAkcji = gotowe;
     postep->UstawTekst3("Gotowe dla: " + IntToStr(gotowe) + " z " + IntToStr(potrzeba));
     Sleep(100);
   }
@@ -380,10 +382,12 @@ void TDmTRVListaTowarow::PMIAkcjaGrupowaKlonowanieClick(TObject*) {
 void TDmTRVListaTowarow::WykonajAkcjeGrupowa(const char* tytul, const char* przerwana,
                                              std::function<void(TFmTRVProgress*)> krok) {
   Wykazy->Baza->WeryfikacjaHaslaPrzedOperacjaSerwisowa(3);
+  PotrzebneWAkcji = ZmienioneWAkcji = 0;
   if (UruchomZPostepem(Wykazy, true, nullptr, std::move(krok)))
     Application->MessageBox(kSukces, tytul, MB_OK | MB_ICONINFORMATION);
   else
-    Application->MessageBox(przerwana, tytul, MB_OK | MB_ICONWARNING);
+    Application->MessageBox(AnsiString(przerwana) + "\r\n" + OpisPrzerwanejOperacji(ZmienioneWAkcji, PotrzebneWAkcji),
+                            tytul, MB_OK | MB_ICONWARNING);
   OdswiezOknoAkcji();
 }
 
@@ -421,6 +425,7 @@ void KlonujKartoteki(TDmTRVListaTowarow* lista, TFmTRVProgress* postep) {
                     "T.TowId", sklep ? "and   T.CKU = ''\r\n" : "", kandydaci);
   }
   const int ileKandydatow = kandydaci.GetCount();
+  lista->PotrzebneWAkcji = ileKandydatow;
   postep->UstawTekst2("Można wykonać operację dla " + IntToStr(ileKandydatow) + " z zaznaczonych " + IntToStr(ile));
   if (postep->CzyPrzerwano()) Abort();
   Sleep(100);
@@ -488,8 +493,9 @@ void KlonujKartoteki(TDmTRVListaTowarow* lista, TFmTRVProgress* postep) {
       if (baza->GetCzyWTransakcji()) baza->WycofTransakcji();
       throw;
     }
+    lista->ZmienioneWAkcji = i + 1;
     if (i % 50 == 0) {
-      postep->UstawTekst3("Gotowe dla: " + IntToStr(i) + " z " + IntToStr(ileKandydatow));
+      postep->UstawTekst3("Gotowe dla: " + IntToStr(i + 1) + " z " + IntToStr(ileKandydatow));
       if (postep->CzyPrzerwano()) Abort();
       Sleep(50);
     }

@@ -52,7 +52,10 @@ void TTRVBuforTowarow::WczytajTowar(int towId, TDateTime zmiana) {
   baza_->PowiazQuery(&q);
   q.GetSQL()->SetText(AnsiString(SelectTowaru) + "where TowId = " + IntToStr(towId));
   q.Open();
-  if (q.GetIsEmpty()) return;
+  if (q.GetIsEmpty()) {
+    if (jest) Usun(towId, rekord);
+    return;
+  }
   q.First();
   const int pozycja = dane_.GetPosition();
   dane_.BeginUpdate();
@@ -70,8 +73,29 @@ void TTRVBuforTowarow::WczytajTowar(int towId, TDateTime zmiana) {
   }
   dane_.EndUpdate();
   dane_.SetPosition(pozycja);
-  // Read inside a transaction: what a rollback puts back is read next time.
-  if (baza_->GetCzyWTransakcji()) niepewne_.push_back(towId);
+  // Read inside a transaction: what a rollback puts back is read again.
+  if (baza_->GetCzyWTransakcji()) {
+    niepewne_.push_back(towId);
+    poWycofaniu_.Ustaw(baza_, {}, [this] { CzytajPoWycofaniu(); });
+  }
+}
+
+void TTRVBuforTowarow::Usun(int towId, int rekord) {
+  const int pozycja = dane_.GetPosition();
+  dane_.BeginUpdate();
+  dane_.SetPosition(rekord);
+  for (int c = 0; c < dane_.GetFieldCount(); ++c) dane_.GetField(c)->SetNull();
+  dane_.EndUpdate();
+  dane_.SetPosition(pozycja);
+  indeks_.Usun(towId);
+}
+
+void TTRVBuforTowarow::CzytajPoWycofaniu() {
+  std::lock_guard<std::recursive_mutex> lock(blokada_);
+  std::vector<int> idy = niepewne_;
+  std::sort(idy.begin(), idy.end());
+  idy.erase(std::unique(idy.begin(), idy.end()), idy.end());
+  for (int towId : idy) WczytajTowar(towId, 0);
 }
 
 void TTRVBuforTowarow::WypelnijIlosciKodow(const int* asIdy, int* glownych, int* dodatkowych, int* opakowan,
@@ -187,6 +211,7 @@ void TTRVBuforTowarow::WczytajZmiany(const TTRVRaportPostepuBufora& raport, TObj
         for (auto& [z, d] : kolumny) d->SetValue(z->GetValue());
         if (wTransakcji && niepewne_.size() <= MaxNiepewnych) niepewne_.push_back(towId);
       }
+      if (wTransakcji) poWycofaniu_.Ustaw(baza_, {}, [this] { CzytajPoWycofaniu(); });
     }
     if (raport && ilosc > 0)
       raport(okno, wiersz * 100 / ilosc, tekst + " (" + IntToStr(wiersz) + " z " + IntToStr(ilosc) + ")");

@@ -6,6 +6,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 
@@ -29,6 +30,7 @@ public:
   // False when the id is there already (its position stays).
   bool Dodaj(int towId, int pozycja) { return idx_.Add(towId, pozycja); }
   bool Znajdz(int towId, int& pozycja) const { return idx_.Contains(towId, pozycja); }
+  void Usun(int towId) { idx_.Remove(towId); }
   int GetIlosc() const { return idx_.GetCount(); }
 
 private:
@@ -135,7 +137,9 @@ public:
 
   int GetIloscTowarow() const;
   // Reads the item's row again unless the buffer holds it with this change
-  // time already (a zero time always reads it).
+  // time already (a zero time always reads it); an item the database no
+  // longer has leaves the buffer. Rows read inside a transaction are read
+  // again as soon as it rolls back.
   void WczytajTowar(int towId, TDateTime zmiana);
   // The goods counts of n assortments (ids ascending), zeroed first: active
   // goods of types 0 and 3 are main goods, of type 1 packaging, of type 2
@@ -192,6 +196,13 @@ private:
   // be rolled back to what the horizon no longer covers), read again next.
   long long horyzont_ = 0;
   std::vector<int> niepewne_;
+  // Reads the goods of niepewne_ again once a transaction they were read in
+  // has rolled back.
+  TTRVPoTransakcji poWycofaniu_;
+  void CzytajPoWycofaniu();
+  // The row at rekord of item towId leaves the buffer: its values NULL, as
+  // the empty row, and its id out of the index.
+  void Usun(int towId, int rekord);
   TVelSetOfIntegers magazyny_{20};
   TVelSetOfIntegers magazynyWybrane_{20};
   int parametryKolumn_[5] = {-1, -1, -1, -1, -1};

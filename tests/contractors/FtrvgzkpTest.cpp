@@ -144,7 +144,9 @@ TEST_F(GrupowaZmianaKthPar, TenShopsGoInFourBatchesWithTheirPercents) {
 }
 
 // A save failing at the eighth shop rolls back the batch of shops 7-9 only;
-// the change still answers true and the error is shown once.
+// the change still answers true, the error is shown once and the warning
+// after it names the six shops done and the rest not; the retry saves only
+// the rest.
 TEST_F(GrupowaZmianaKthPar, AFailingSaveRollsBackOnlyItsBatch) {
   static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())
       ->ExecuteNative("create trigger NieSklep108 before update on Kontrahent when new.KontrId = 108 "
@@ -152,11 +154,27 @@ TEST_F(GrupowaZmianaKthPar, AFailingSaveRollsBackOnlyItsBatch) {
   TVelSetOfIntegers idy(100);
   for (int id = 101; id <= 110; ++id) idy.Add(id);
   WybierzIEnter(4);
+  script.AnswerBox(IDOK);
   EXPECT_TRUE(GrupowaZmianaKthParam(region.get(), &idy));
   EXPECT_EQ(TakeExceptions().size(), 1u);
   for (int id = 101; id <= 106; ++id) EXPECT_NE(Wartosci(id).find("15"), std::string::npos) << id;
   for (int id = 107; id <= 110; ++id) EXPECT_EQ(Wartosci(id).find("15"), std::string::npos) << id;
   EXPECT_FALSE(baza->GetCzyWTransakcji());
+  ASSERT_FALSE(script.boxes.empty());
+  EXPECT_EQ(script.boxes.back().Text,
+            "Operacja została przerwana.\r\nZapisano zmiany dla 6 z 10.\r\nPozostałych nie zmieniono.");
+  EXPECT_EQ(script.boxes.back().Caption, "Grupowa zmiana wartości parametru");
+
+  static_cast<TTRVPolaczenieSQLite*>(baza->GetPolaczenie())->ExecuteNative("drop trigger NieSklep108;");
+  const std::string wczesniejsze = "select count(*) from RejestrZmian where Tabela = 4 and Kod = 304 and Id <= 106";
+  const std::string przed = Wiersze(wczesniejsze);
+  script.boxes.clear();
+  WybierzIEnter(4);
+  EXPECT_TRUE(GrupowaZmianaKthParam(region.get(), &idy));
+  EXPECT_TRUE(script.boxes.empty());
+  for (int id = 101; id <= 110; ++id) EXPECT_NE(Wartosci(id).find("15"), std::string::npos) << id;
+  // The shops done before are not saved again.
+  EXPECT_EQ(Wiersze(wczesniejsze), przed);
 }
 
 // The database ends the transaction itself at the eighth shop, so the
@@ -168,6 +186,7 @@ TEST_F(GrupowaZmianaKthPar, ASaveWhoseRollbackFailsShowsItsOwnError) {
   TVelSetOfIntegers idy(100);
   for (int id = 101; id <= 110; ++id) idy.Add(id);
   WybierzIEnter(4);
+  script.AnswerBox(IDOK);
   EXPECT_TRUE(GrupowaZmianaKthParam(region.get(), &idy));
   const auto bledy = TakeExceptions();
   ASSERT_EQ(bledy.size(), 1u);

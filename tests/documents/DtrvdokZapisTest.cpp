@@ -600,3 +600,64 @@ TEST_F(ZapisDokumentu, ARetriedUpdateStillWritesTheChangedBreakdown) {
   EXPECT_EQ(Wartosc("select Netto from RozbicieDok where DokId = 10"), "210");
   EXPECT_EQ(Wartosc("select Podatek from RozbicieDok where DokId = 10"), "48.3");
 }
+
+// Saves inside a caller's transaction that fails after them: the rollback
+// puts back what the transaction found (the paid amount as stored, the
+// breakdown as stored, a new document new again), whether the transaction
+// held no write of the document, one save or two; the retry writes the
+// change once and a second retry writes nothing.
+TEST_F(ZapisDokumentu, ACallersRollbackPutsBackWhatItsTransactionFoundAfterAnyNumberOfSaves) {
+  Natywnie("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet)"
+           "  values (10, 2300, 200, 46, 0, 0);");
+  struct Przypadek {
+    const char* co;
+    std::function<void()> przed;  // before the caller's transaction
+    std::function<void()> wTransakcji;
+    std::function<void()> ponowienie;  // before the retry
+    std::string zaplacono, netto;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"an unchanged save", [this] { d->Wczytaj(10); }, [this] { d->Zapisz(); },
+       [this] { d->SetZaplacono(80); }, "80", "200"},
+      {"two saves", [this] { d->Wczytaj(10); },
+       [this] {
+         d->SetZaplacono(80);
+         d->GetRozbicie()->SetNetto(0, 210);
+         d->Zapisz();
+         d->SetZaplacono(90);
+         d->Zapisz();
+       },
+       [] {}, "90", "210"},
+      {"a new payment saved twice", [this] { Platnosc(); },
+       [this] {
+         d->Zapisz();
+         d->Zapisz();
+       },
+       [] {}, "150", "200"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    Natywnie("update Dok set Zaplacono = 50 where DokId = 10; update RozbicieDok set Netto = 200;"
+             " delete from Dok where DokId <> 10;");
+    p.przed();
+    const bool nowy = d->CzyNowy();
+    EXPECT_ANY_THROW({
+      TTRVTransakcja transakcja(baza.get());
+      EXPECT_NO_THROW(p.wTransakcji());
+      baza->ExecSQL("update BrakTakiejTabeli set Kolumna = 1");
+      transakcja.Zatwierdz();
+    });
+    ASSERT_FALSE(baza->GetCzyWTransakcji());
+    ASSERT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), "50");
+    EXPECT_EQ(d->CzyNowy(), nowy);
+    p.ponowienie();
+    EXPECT_NO_THROW(d->Zapisz());
+    EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), p.zaplacono);
+    EXPECT_EQ(Wartosc("select Netto from RozbicieDok where DokId = 10"), p.netto);
+    EXPECT_EQ(Wartosc("select count(*) from Dok"), nowy ? "2" : "1");
+    const long long przed = baza->ZapisaneWiersze();
+    EXPECT_NO_THROW(d->Zapisz());
+    EXPECT_EQ(baza->ZapisaneWiersze(), przed);
+    EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 10"), p.zaplacono);
+  }
+}

@@ -778,8 +778,9 @@ TEST_F(IdentyfikacjaEDI, ShiftF7AsksToStopWhenACardIsClosedUnsaved) {
   script.AnswerBox(IDYES);
   Karta([](TFmTRVFormularzTowaru*, TDmTRVTowar*) {});
   script.AnswerBox(IDYES);
+  script.AnswerBox(IDOK);
   Przycisk("NoweWszystkie");
-  ASSERT_EQ(script.boxes.size(), 2u);
+  ASSERT_EQ(script.boxes.size(), 3u);
   EXPECT_EQ(script.boxes[0].Text, "Czy zakładać karty towarów dla pozycji niepowiązanych ?");
   EXPECT_THAT(script.boxes[1],
               Komunikat("Zakladanie nowych kart towarów", "Czy przerwać operację zakładania kart towarów ?"));
@@ -787,6 +788,21 @@ TEST_F(IdentyfikacjaEDI, ShiftF7AsksToStopWhenACardIsClosedUnsaved) {
   EXPECT_EQ(TowId(1), -1);
   EXPECT_EQ(TowId(2), -1);
   EXPECT_EQ(okno->PanNiepowiazanych->GetCaption(), "2");
+  EXPECT_THAT(script.boxes[2], Komunikat("Zakladanie nowych kart towarów", "Operacja została przerwana.\r\n"
+                                                                          "Zapisano zmiany dla 1 z 3.\r\n"
+                                                                          "Pozostałych nie zmieniono."));
+
+  // The retry creates cards only for the lines still without goods.
+  const int grzeski = TowId(0);
+  script.boxes.clear();
+  script.AnswerBox(IDYES);
+  Karta([](TFmTRVFormularzTowaru*, TDmTRVTowar*) {});
+  script.AnswerBox(IDNO);
+  Przycisk("NoweWszystkie");
+  EXPECT_EQ(TowId(0), grzeski);
+  EXPECT_EQ(TowId(1), -1);
+  EXPECT_GE(TowId(2), 0);
+  EXPECT_EQ(script.boxes.size(), 2u);
 }
 
 // ---------------------------------------------------------------- commands

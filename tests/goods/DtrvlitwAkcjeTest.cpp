@@ -20,6 +20,8 @@
 #include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvexcep.h"
 #include "trvdb/Trvhaslo.h"
+#include "trvdb/Trvpolacz.h"
+#include "vcl/core/Finally.h"
 #include "vcl/ui/Menus.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -28,6 +30,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -292,7 +296,9 @@ TEST_F(AkcjeGrupowe, ARefusedBatchKeepsTheOneBeforeIt) {
   const std::string blad = Blad();
   EXPECT_NE(blad.find("Towar zablokowany"), std::string::npos) << blad;
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text, "Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów.");
+  EXPECT_EQ(script.boxes[1].Text,
+            "Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów.\r\n"
+            "Zapisano zmiany dla 255 z 300.\r\nPozostałych nie zmieniono.");
   EXPECT_EQ(Liczba("select count(*) from Towar where AsId = 3"), 255);
   EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
@@ -366,9 +372,100 @@ TEST_F(AkcjeGrupowe, AStopAfterTheFirstBatchKeepsIt) {
   EXPECT_TRUE(przerwano);
   EXPECT_EQ(Liczba("select count(*) from Towar where AsId = 2"), 255);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text, "Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów.");
+  EXPECT_EQ(script.boxes[1].Text,
+            "Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów.\r\n"
+            "Zapisano zmiany dla 255 z 600.\r\nPozostałych nie zmieniono.");
   EXPECT_EQ(script.boxes[1].Icon, static_cast<UINT>(MB_ICONWARNING));
   EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
+// A stop or a failure in the second batch of 255: the first batch stays, the
+// report names how many of the 600 were changed and that the rest were not;
+// the retry changes only the rest, no goods item is written twice. The stop:
+// the worker is held at its second batch's update until the person has
+// pressed "Przerwij"; it asks for a stop only before a batch, so the second
+// batch is committed too.
+TEST_F(AkcjeGrupowe, AStopOrFailureInTheSecondBatchIsReportedWithItsCountsAndTheRetryWritesTheRest) {
+  struct Przypadek {
+    const char* polecenie;
+    bool przerwij;  // else the failure
+    const char* zmienione;
+    const char* przerwana;
+  };
+  const char* const przeniesienie = "Operacja została przerwana.\r\nMogła zostać przeniesiona tylko część towarów.\r\n";
+  const char* const ukrycie =
+      "Operacja została przerwana.\r\nParametr mógł zostać zmieniony tylko dla części towarów.\r\n";
+  const std::vector<Przypadek> przypadki = {
+      {"Zmiana &asortymentu", true, "AsId = 2", przeniesienie},
+      {"Zmiana &asortymentu", false, "AsId = 2", przeniesienie},
+      {"Zmiana &kategorii", true, "KatId = 2", przeniesienie},
+      {"Zmiana &kategorii", false, "KatId = 2", przeniesienie},
+      {"Ukryć towary na Ventro 7", true, "UkrycNaKasie = 1", ukrycie},
+      {"Ukryć towary na Ventro 7", false, "UkrycNaKasie = 1", ukrycie},
+  };
+  PostepOdRazu();
+  auto* polaczenie = dynamic_cast<TTRVPolaczenie*>(baza->GetPolaczenie());
+  ASSERT_NE(polaczenie, nullptr);
+  auto zwykla = polaczenie->OnOperacja;
+  Finally przywroc{[&] { polaczenie->OnOperacja = zwykla; }};
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.polecenie) + (p.przerwij ? " przerwana" : " z błędem"));
+    baza->ExecSQL("delete from Towar");
+    Towary(1, 600, 1);
+    const bool ukryj = std::string(p.polecenie).rfind("Ukryć", 0) == 0;
+    std::atomic<int> partie{0};
+    std::atomic<bool> przerwano{false};
+    polaczenie->OnOperacja = [&](const std::string& sql, const std::string& blad) {
+      if (zwykla) zwykla(sql, blad);
+      if (!p.przerwij || sql.rfind("update Towar\r\nset", 0) != 0 || ++partie != 2) return;
+      const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+      while (!przerwano && std::chrono::steady_clock::now() < koniec)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    PrzyLinii = [&](TFmTRVProgress* okno) {
+      if (przerwano || okno->Ukryte || partie < 2) return;
+      EXPECT_TRUE(okno->StatBar->FindButton("Przerwij")->DoClick());
+      przerwano = true;
+    };
+    if (!p.przerwij)
+      baza->ExecSQLSkrypt("create trigger Odmowa before update on Towar when new.TowId = 300 begin "
+                          "select raise(abort, 'Odmowa zapisu'); end;");
+    const auto uruchom = [&] {
+      Otworz();
+      Zaznacz(1, 600);
+      script.boxes.clear();
+      if (ukryj) {
+        script.ChoosePopup(p.polecenie);
+        script.AnswerBox(IDYES);
+        script.AnswerBox(IDOK);
+        OK();
+      } else {
+        Przenies(p.polecenie, 2);
+      }
+    };
+    uruchom();
+    const int zmienione = p.przerwij ? 510 : 255;
+    EXPECT_EQ(Liczba(std::string("select count(*) from Towar where ") + p.zmienione), zmienione);
+    EXPECT_EQ(Liczba("select count(*) from Towar where Zmiana is not null"), zmienione);
+    ASSERT_FALSE(script.boxes.empty());
+    EXPECT_EQ(script.boxes.back().Text, std::string(p.przerwana) + "Zapisano zmiany dla " +
+                                            std::to_string(zmienione) + " z 600.\r\nPozostałych nie zmieniono.");
+    EXPECT_EQ(script.boxes.back().Icon, static_cast<UINT>(MB_ICONWARNING));
+    EXPECT_EQ(TakeExceptions().size(), p.przerwij ? 0u : 1u);
+    EXPECT_FALSE(baza->GetCzyWTransakcji());
+
+    // The retry: only the goods still to change are written.
+    if (!p.przerwij) baza->ExecSQL("drop trigger Odmowa");
+    polaczenie->OnOperacja = zwykla;
+    PrzyLinii = nullptr;
+    baza->ExecSQL("update Towar set Zmiana = null");
+    uruchom();
+    EXPECT_EQ(Liczba(std::string("select count(*) from Towar where ") + p.zmienione), 600);
+    EXPECT_EQ(Liczba("select count(*) from Towar where Zmiana is not null"), 600 - zmienione);
+    EXPECT_EQ(Liczba("select count(*) from Towar where Zmiana is not null and TowId <= " + std::to_string(zmienione)), 0);
+    ASSERT_FALSE(script.boxes.empty());
+    EXPECT_EQ(script.boxes.back().Text, "Operacja zakończona pomyślnie");
+  }
 }
 
 // Hiding writes only the goods not hidden yet, showing only the hidden ones;
@@ -725,7 +822,11 @@ TEST_F(Klonowanie, AWeighedCodeThatCannotBeNumberedStopsBeforeTheClone) {
     EXPECT_EQ(Liczba("select count(*) from Towar where Kod = '21'"), 0);
     EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa like 'Szynka wiejska-W%'"), 0);
     EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Kawa ziarnista-W'"), 1);
-    EXPECT_THAT(script.boxes.back(), Komunikat("Klonowanie kartotek", "Operacja została przerwana"));
+    // The first run clones the coffee before the ham; the second finds it cloned.
+    EXPECT_THAT(script.boxes.back(),
+                Komunikat("Klonowanie kartotek", std::string("Operacja została przerwana\r\nZapisano zmiany dla ") +
+                                                     (ustawienie == 0 ? "1 z 3" : "0 z 2") +
+                                                     ".\r\nPozostałych nie zmieniono."));
     EXPECT_FALSE(baza->GetCzyWTransakcji());
   }
 }
@@ -767,14 +868,14 @@ TEST_F(Klonowanie, TheCountLineLeavesOutClonedGoods) {
   baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (2, 23, '9', 0), (3, 23, '9', 0)");
   for (int id = 1; id <= 3; ++id) lista->ZaznaczoneTowary.Add(id);
   EXPECT_EQ(Krok(KlonujKartoteki),
-            (std::pair<std::string, std::string>{"Można wykonać operację dla 1 z zaznaczonych 3", "Gotowe dla: 0 z 1"}));
+            (std::pair<std::string, std::string>{"Można wykonać operację dla 1 z zaznaczonych 3", "Gotowe dla: 1 z 1"}));
   EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Kawa ziarnista-W'"), 1);
   EXPECT_EQ(Liczba("select count(*) from Towar"), 5);
 }
 
 // An error ends the cloning: the failing item's transaction is rolled back,
-// the items cloned before stay, and the warning has no sentence on a
-// partial change.
+// the items cloned before stay, and the warning names how many were cloned
+// and that the rest were not; the retry clones only the rest.
 TEST_F(Klonowanie, AnErrorKeepsTheItemsClonedBefore) {
   Towar(1, "Kawa ziarnista", 10.00, "5901234123457");
   Towar(2, "Herbata czarna", 5.00, "5901234123464");
@@ -784,7 +885,9 @@ TEST_F(Klonowanie, AnErrorKeepsTheItemsClonedBefore) {
   Klonuj(1, 3, "0");
   EXPECT_NE(Blad().find("Odmowa zapisu"), std::string::npos);
   ASSERT_EQ(script.boxes.size(), 1u);
-  EXPECT_THAT(script.boxes[0], Komunikat("Klonowanie kartotek", "Operacja została przerwana"));
+  EXPECT_THAT(script.boxes[0], Komunikat("Klonowanie kartotek", "Operacja została przerwana\r\n"
+                                                                 "Zapisano zmiany dla 1 z 3.\r\n"
+                                                                 "Pozostałych nie zmieniono."));
   EXPECT_EQ(script.boxes[0].Icon, static_cast<UINT>(MB_ICONWARNING));
   EXPECT_EQ(Liczba("select count(*) from Towar"), 4);
   EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Kawa ziarnista-W'"), 1);
@@ -792,6 +895,16 @@ TEST_F(Klonowanie, AnErrorKeepsTheItemsClonedBefore) {
   EXPECT_EQ(Liczba("select count(*) from Notatki where Kolejnosc = 23"), 2);
   EXPECT_EQ(Liczba("select count(*) from Notatki where TowId in (2, 3)"), 0);
   EXPECT_FALSE(baza->GetCzyWTransakcji());
+
+  baza->ExecSQL("drop trigger Odmowa");
+  script.boxes.clear();
+  Klonuj(1, 3, "0");
+  ASSERT_EQ(script.boxes.size(), 1u);
+  EXPECT_THAT(script.boxes[0], Komunikat("Klonowanie kartotek", "Operacja zakończona pomyślnie"));
+  EXPECT_EQ(Liczba("select count(*) from Towar"), 6);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Nazwa = 'Kawa ziarnista-W'"), 1);
+  EXPECT_EQ(Liczba("select count(*) from Wzorzec"), 3);
+  EXPECT_EQ(Liczba("select count(*) from Notatki where Kolejnosc = 23"), 6);
 }
 
 TEST_F(Klonowanie, CancellingTheOptionsChangesNothing) {

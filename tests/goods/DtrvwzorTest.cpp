@@ -333,6 +333,14 @@ TEST_F(Wzorce, AMovePatternKeepsItsLossPercent) {
   EXPECT_EQ(w->GetParam1(), 15);
   EXPECT_EQ(w->GetIloscMinus(0), 2);
   EXPECT_EQ(w->GetIloscPlus(1), 2);
+  // A new pattern given no loss stores it as given.
+  Nowy(1, {10, 12});
+  w->UstawIloscMinus(0, 1);
+  w->UstawParam1(0);
+  w->UstawNazwe("Przepak bez straty");
+  const int bezStraty = w->Zapisz();
+  EXPECT_EQ(Wiersze("select Param1 from Wzorzec where WzId = " + std::to_string(bezStraty)),
+            (std::vector<std::string>{"0"}));
 }
 
 TEST_F(Wzorce, TheSaveChecksLinesAndName) {

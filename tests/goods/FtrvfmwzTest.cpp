@@ -767,3 +767,38 @@ TEST_F(FormularzWzorca, ThePickOpensOnTheLastPickWithTheLastLinesArticle) {
 }
 
 }  // namespace
+
+// A pattern whose loss percent is NULL, saved by OK with nothing touched,
+// keeps it NULL and its row unwritten; a typed loss is written.
+TEST_F(FormularzWzorca, AnUnchangedOkKeepsANullLossAndATypedOneIsWritten) {
+  UstawBlokadeWzorcowPrzesuniec([](TDmTRVWDWykazy*) { return false; });
+  baza->ExecSQL("insert into Wzorzec (WzId, TypWzorca, Nazwa, Param1) values (9, 1, 'Mąka na drożdże', null),"
+                " (10, 0, 'Chleb wiejski x 1', null)");
+  baza->ExecSQL("insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values (9, 1, 10, 0, 4),"
+                " (9, 2, 11, 4, 0), (10, 1, 12, 1, 0)");
+  for (const int wzId : {9, 10}) {
+    const std::string wiersz = "select Wersja * 10 + (case when Param1 is null then 1 else 0 end) from Wzorzec"
+                               " where WzId = " + std::to_string(wzId);
+    const std::string przed = Jedno(wiersz);
+    wz->Wczytaj(wzId);
+    Edytuj([this](TFmTRVFormularzWzorca* f) {
+      if (f->MEdStrata->GetVisible()) {
+        EXPECT_EQ(f->MEdStrata->GetText(), "0.0");
+      }
+      script.AnswerBox(IDYES);
+      script.AnswerBox(IDYES);
+      PressKey(f, VK_F2);
+    });
+    EXPECT_EQ(Jedno(wiersz), przed) << wzId;
+  }
+  wz->Wczytaj(9);
+  Edytuj([this](TFmTRVFormularzWzorca* f) {
+    f->AktywujKontrolke(f->MEdStrata);
+    TypeText(f->MEdStrata, "3");
+    script.AnswerBox(IDYES);
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+  });
+  EXPECT_EQ(Jedno("select Param1 from Wzorzec where WzId = 9"), "3");
+  EXPECT_TRUE(TakeExceptions().empty());
+}

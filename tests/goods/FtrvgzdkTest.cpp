@@ -270,7 +270,8 @@ TEST_F(DrukarkaKuchenna, AStopKeepsTheCommittedBatches) {
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_EQ(script.boxes[1].Text,
             "Operacja została przerwana !\r\nZmieniono numer drukarki na \"4\" dla tylu towarów: 100.\r\n"
-            "Tyle towarów pominięto: 0 bo już miały taki numer drukarki kuchennej.\r\n");
+            "Tyle towarów pominięto: 0 bo już miały taki numer drukarki kuchennej.\r\n"
+            "Pozostałych zaznaczonych towarów nie zmieniono.\r\n");
   EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 

@@ -36,7 +36,8 @@ constexpr int kOdziez = 6;
 std::string Raport(bool koniec, int zmienione, int pominiete) {
   return std::string(koniec ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n") +
          "Zmieniono wartość parametru dla tylu towarów: " + std::to_string(zmienione) + ".\r\n" +
-         "Tyle towarów pominięto: " + std::to_string(pominiete) + " bo już miały tą właśnie wartość.\r\n";
+         "Tyle towarów pominięto: " + std::to_string(pominiete) + " bo już miały tą właśnie wartość.\r\n" +
+         (koniec ? "" : "Pozostałych zaznaczonych towarów nie zmieniono.\r\n");
 }
 
 // Kolor: a list (zielony 2, czerwony 1, niebieski 4, in that order);
@@ -318,7 +319,8 @@ TEST_F(WartoscParametru, AStopKeepsTheFirstBatch) {
 }
 
 // A statement failing in the second batch rolls that batch back; the first
-// stays written and is the one counted.
+// stays written and is the one counted; the retry writes only the rest and
+// counts the first batch as already holding the value.
 TEST_F(WartoscParametru, AFailureKeepsTheCommittedBatches) {
   Towary(1, 250, kObuwie);
   baza->ExecSQLSkrypt("create trigger Blokada before insert on TowWartosc when new.TowId = 150\r\n"
@@ -334,6 +336,17 @@ TEST_F(WartoscParametru, AFailureKeepsTheCommittedBatches) {
   ASSERT_EQ(script.boxes.size(), 2u);
   EXPECT_EQ(script.boxes[1].Text, Raport(false, 100, 0));
   EXPECT_FALSE(baza->GetCzyWTransakcji());
+
+  baza->ExecSQL("drop trigger Blokada");
+  baza->ExecSQL("update Towar set ZmianaIstotna = null");
+  script.boxes.clear();
+  Dialog([](TFmTRVGrupowaZmianaWartosciParametru* d) { Pozycja(d, 1); });
+  EXPECT_TRUE(GrupowaZmianaWartosciParametru(wykazy.get(), &zaznaczone, Parametr(kKolor)));
+  EXPECT_EQ(Ile("1 = 1"), 250);
+  EXPECT_EQ(Liczba("select count(*) from Towar where ZmianaIstotna is not null"), 150);
+  EXPECT_EQ(Liczba("select count(*) from Towar where ZmianaIstotna is not null and TowId <= 100"), 0);
+  ASSERT_EQ(script.boxes.size(), 2u);
+  EXPECT_EQ(script.boxes[1].Text, Raport(true, 150, 100));
 }
 
 }  // namespace

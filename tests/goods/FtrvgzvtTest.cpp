@@ -116,7 +116,7 @@ protected:
     return std::string(zakonczona ? "Operacja zakończona.\r\n" : "Operacja została przerwana !\r\n") +
            "Zmieniono stawkę na " + nowa + " dla tylu towarów: " + std::to_string(zmienione) + ".\r\n" +
            innaStawka + "Tyle towarów pominięto: " + std::to_string(taSama) + " bo już miały stawkę " + nowa +
-           ".\r\n";
+           ".\r\n" + (zakonczona ? "" : "Pozostałych zaznaczonych towarów nie zmieniono.\r\n");
   }
 };
 

@@ -154,7 +154,8 @@ TEST_F(GrupowaZmiana, AStopKeepsTheCommittedBatches) {
   EXPECT_TRUE(stop->przerwano);
   EXPECT_EQ(Liczba("select count(*) from Towar where ObslugaPartii = 1"), 100);
   ASSERT_EQ(script.boxes.size(), 2u);
-  EXPECT_EQ(script.boxes[1].Text, "Operacja została przerwana !\r\nZmieniono profil dla tylu towarów: 100.\r\n");
+  EXPECT_EQ(script.boxes[1].Text, "Operacja została przerwana !\r\nZmieniono profil dla tylu towarów: 100.\r\n"
+                                  "Pozostałych zaznaczonych towarów nie zmieniono.\r\n");
   EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 

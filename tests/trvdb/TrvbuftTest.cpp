@@ -1,5 +1,6 @@
 // The goods buffer on a database built from schema/.
 #include "tests/support/TestDb.h"
+#include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/SysUtils.h"
 
@@ -156,6 +157,40 @@ TEST_F(BuforTowarow, ARowReadInsideATransactionThatRollsBackIsReadAgain) {
   baza->ExecSQL("update Towar set Nazwa = 'Nowa' where TowId = 2");
   bufor->WczytajZmiany(nullptr, nullptr);
   EXPECT_EQ(Nazwa(2), "Nowa");
+}
+
+// The rollback itself puts back what the buffer read inside the transaction,
+// before any further read: a changed row as stored, an inserted one gone, a
+// caller's failure after the first write included.
+TEST_F(BuforTowarow, ARollbackPutsBackTheRowsReadInsideItsTransactionAtOnce) {
+  Towary(2);
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_ANY_THROW({
+    TTRVTransakcja transakcja(baza.get());
+    baza->ExecSQL("update Towar set Nazwa = 'Wycofana', Zmiana = getdate() where TowId = 1");
+    baza->ExecSQL("insert into Towar (TowId, Nazwa, Kod, Zmiana) values (3, 'Nowy', 'K3', getdate())");
+    bufor->WczytajZmiany(nullptr, nullptr);
+    baza->ExecSQL("update Towar set Nazwa = 'Wycofana 2', Zmiana = getdate() where TowId = 2");
+    bufor->WczytajTowar(2, 0);
+    EXPECT_EQ(Nazwa(1), "Wycofana");
+    EXPECT_EQ(Nazwa(2), "Wycofana 2");
+    EXPECT_EQ(bufor->GetIloscTowarow(), 3);
+    baza->ExecSQL("update BrakTakiejTabeli set Kolumna = 1");
+    transakcja.Zatwierdz();
+  });
+  ASSERT_FALSE(baza->GetCzyWTransakcji());
+  EXPECT_EQ(Nazwa(1), "T1");
+  EXPECT_EQ(Nazwa(2), "T2");
+  EXPECT_EQ(bufor->GetIloscTowarow(), 2);
+  EXPECT_FALSE(bufor->ZablokujNaTowarze(3));
+  bufor->Odblokuj();
+  TVelIntegerIndex slownik;
+  bufor->SpiszSlownikTowId2KatId(&slownik);
+  EXPECT_EQ(slownik.GetCount(), 2);
+  // The next read is whole as before.
+  bufor->WczytajZmiany(nullptr, nullptr);
+  EXPECT_EQ(bufor->GetIloscTowarow(), 2);
+  EXPECT_EQ(Nazwa(1), "T1");
 }
 
 TEST_F(BuforTowarow, ProgressRisesToAHundredAndAStopKeepsTheNextReadWhole) {
