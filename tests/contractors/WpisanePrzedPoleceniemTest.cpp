@@ -2,12 +2,21 @@
 // each control a command uses, a value typed into it and left unaccepted,
 // then the command's key, and the value in the data. The goods card, the
 // contractor form, the currency rate dialog, the filter condition dialog,
-// the value lists of the goods and shop parameters and the price schedule's
-// entry with its own sales period.
+// the value lists of the goods and shop parameters, the price schedule's
+// entry with its own sales period, the device form, the devices window with
+// its operation's parameters and schedule time, the gastronomy set editor,
+// the date range dialog, the user form, the loyal-customer form, the
+// assortment form, the country form and the list of shipping kinds.
+#include "admin/Dtrvkraj.h"
+#include "admin/Dtrvuzyt.h"
 #include "admin/Dtrvwal.h"
+#include "admin/Ftrvfmkr.h"
+#include "admin/Ftrvfmuz.h"
 #include "admin/Ftrvfmwa.h"
 #include "admin/Ftrvkurs.h"
 #include "context/Dwykazy.h"
+#include "context/Ftrvltek.h"
+#include "context/Utrvdlog.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvkthp.h"
 #include "contractors/Ftrvfmkp.h"
@@ -16,14 +25,27 @@
 #include "controls/Ucstgrid.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "devices/Dtrvharm.h"
+#include "devices/Dtrvkasa.h"
+#include "devices/Dtrvlika.h"
+#include "devices/Ftrvfmka.h"
+#include "devices/Ftrvwyka.h"
+#include "devices/Utrvster.h"
+#include "documents/Ftrvzdat.h"
+#include "documents/Utrvzdat.h"
 #include "framework/Ftrvprot.h"
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvedfl.h"
+#include "goods/catalogue/Dtrvasor.h"
+#include "goods/catalogue/Ftrvfmas.h"
+#include "goods/catalogue/Ftrvzgas.h"
+#include "goods/catalogue/Utrvzgas.h"
 #include "goods/classification/Ftrvfmpa.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvfmha.h"
+#include "prices/Ftrvfmsk.h"
 #include "qx7data/Kmquery.h"
 #include "tests/prices/HarmTestSupport.h"
 #include "tests/support/BazaUiTest.h"
@@ -54,7 +76,24 @@ public:
   Extended DociagnijCene(StawkaVat, Extended cena, Extended) override { return cena; }
 };
 
-enum class Okno { KartaTowaru, Kontrahent, KursWaluty, WarunekFiltru, ParametrTowaru, ParametrSklepow, Harmonogram };
+enum class Okno {
+  KartaTowaru,
+  Kontrahent,
+  KursWaluty,
+  WarunekFiltru,
+  ParametrTowaru,
+  ParametrSklepow,
+  Harmonogram,
+  Urzadzenie,
+  WykazUrzadzen,
+  ZestawGastro,
+  ZakresDat,
+  Uzytkownik,
+  StalyKlient,
+  Asortyment,
+  Kraj,
+  RodzajeWysylki
+};
 
 struct Wpis {
   Okno okno;
@@ -68,6 +107,9 @@ struct Wpis {
   // A grid's cell typed into (row, column); -1 for other controls.
   int wiersz = -1;
   int kolumna = -1;
+  // The devices window: its operation and the parameter typed into.
+  int operacja = 0;
+  const char* parametr = nullptr;
 };
 
 class WpisanePrzedPoleceniem : public BazaUiTest {
@@ -96,15 +138,76 @@ protected:
         " (6, 1, 3, 'czerwony');"
         "insert into KthParam (KthParId, Kolejnosc, Nazwa, Wymagany) values (1, 0, 'Region', 0);"
         "insert into KthParWartosc (KPWId, KthParId, Kolejnosc, Tekst) values (10, 1, 0, 'Północ'),"
-        " (11, 1, 1, 'Południe');");
-    Prawa({1, 7, 11, 12, 13, 14, 26, 42, 65, 67, 68, 77, 78, 94});
-    UtworzWykazy();
+        " (11, 1, 1, 'Południe');"
+        // Devices: a till and a fiscal printer with their drivers' parameters.
+        "insert into Magazyn (MagId, Nazwa) values (1, 'Sklep przy Rynku 12');"
+        "insert into Kasa (KasaId, MagId, Numer, Nazwa, Rodzaj, Typ, Stanowisko, Aktywny) values"
+        " (1, 1, 1, 'Kasa przy wejściu', 1, 'ELZAB', 'KASA-01', 1),"
+        " (2, 1, 7, 'Posnet Thermal HD', 3, 'DF_POSNET', 'KASA-01', 1);"
+        "insert into KasPar (KasaId, ParNazwa, ParWartosc) values (2, 'KolejnoscStawek0', '2300'),"
+        " (2, 'KolejnoscStawek1', '2300'), (2, 'KopiaParagonu', '1'), (2, 'Szuflada', '0');"
+        // A gastronomy set of two components.
+        "insert into Towar (TowId, Nazwa, Kod, Aktywny, Stawka, CenaDet, Zmiana) values"
+        " (201, 'Zestaw obiadowy dnia', '2000000002011', 1, 800, 35, 45000.5),"
+        " (211, 'Zupa pomidorowa z ryżem', '2000000002110', 1, 800, 8.5, 45000.5),"
+        " (221, 'Kotlet schabowy z ziemniakami', '2000000002219', 1, 800, 24.9, 45000.5);"
+        "insert into SkladnikWzorca (SkWzId, TowIdWzorca, Nazwa, Kolejnosc, Ilosc, Cena, Obowiazkowy, Aktywny)"
+        " values (301, 201, 'Zupa dnia', 0, 1, 8.5, 1, 1), (302, 201, 'Danie główne', 1, 1, 24.9, 1, 1);"
+        "insert into TowarSkladnika (SkWzId, TowId, Kolejnosc, Domyslny) values (301, 211, 0, 1), (302, 221, 0, 1);"
+        // A cashier at the till.
+        "insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny, NrKasjera, KodKasjera) values"
+        " (2, 'kasia', 'Katarzyna Wójcik', 1, 12, '5901234123457');"
+        "insert into Uprawnienie (UzId, Rodzaj) values (2, 57), (2, 60), (2, 1);"
+        "insert into PowiazanieUz (UzId, RodzajPow, Id) values (2, 1000, 1);"
+        // A country with two rates.
+        "insert into Kraj (KrajId, WalId, Kod, Nazwa) values (2, 2, 'DE', 'Niemcy');"
+        "insert into KrajStawka (KrajId, Stawka) values (2, 2200), (2, 700);");
+    baza->SetBlokadaMigracjiWag(true);
+    Prawa(prawa);
+    Sterowniki();
+    wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, &sterowniki, baza.get(), nullptr);
+    wykazy->GetParam(363, true)->SetAsInteger(0);
     for (const auto& [nr, wartosc] : std::initializer_list<std::pair<int, const char*>>{
              {0, "0"}, {1, "1"}, {2, "0"}, {3, "0"}, {4, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {63, "0"}, {322, "1"}})
       wykazy->GetParam(nr, true)->SetAsString(wartosc);
     poprzednieKarty = UstawNazwyTypowKart([](TDmTRVWDWykazy*, std::vector<AnsiString>& n) {
       n = {"Brązowa", "Srebrna", "Złota"};
     });
+  }
+  // The till's driver with a daily report parameter of its import, the
+  // fiscal printer's with two of its own.
+  void Sterowniki() {
+    kasa.Nazwa = "Elzab Mera";
+    kasa.NazwaKodowa = "ELZAB";
+    kasa.KontekstBiblioteki = 3;
+    kasa.TRVDLLParametr = [](int konfiguracja, int nr, AnsiString& nazwa, AnsiString& tytul, AnsiString& domyslna,
+                             AnsiString& minimum, AnsiString& maksimum, int& tag) {
+      if (konfiguracja != 104 || nr != 0) return 0;
+      nazwa = "RaportDobowy";
+      tytul = "Pobierz raport dobowy";
+      domyslna = "1";
+      minimum = "0";
+      maksimum = "1";
+      tag = 1;
+      return 4;
+    };
+    drukarka.Nazwa = "Posnet Thermal HD";
+    drukarka.NazwaKodowa = "DF_POSNET";
+    drukarka.LiczbaStawek = 8;
+    drukarka.KontekstBiblioteki = 5;
+    drukarka.TRVDLLParametr = [](int konfiguracja, int nr, AnsiString& nazwa, AnsiString& tytul,
+                                 AnsiString& domyslna, AnsiString& minimum, AnsiString& maksimum, int& tag) {
+      if (konfiguracja != 501 || nr > 1) return 0;
+      nazwa = nr == 0 ? "KopiaParagonu" : "Szuflada";
+      tytul = nr == 0 ? "Drukuj kopię paragonu" : "Otwieraj szufladę po paragonie";
+      domyslna = "1";
+      minimum = "0";
+      maksimum = "1";
+      tag = 1;
+      return 4;
+    };
+    sterowniki.Add(&kasa);
+    sterowniki.Add(&drukarka);
   }
   void TearDown() override {
     UstawNazwyTypowKart(poprzednieKarty);
@@ -125,13 +228,22 @@ protected:
       if (!g->GetEditorMode()) g->SetEditorMode(true);
       ASSERT_TRUE(g->GetEditorMode()) << nazwa;
     }
-    if (auto* e = dynamic_cast<TCustomEdit*>(k)) {
+    // An open cell editor has its text selected: Del there may be the window's command.
+    auto* g = dynamic_cast<TMCustomGrid*>(k);
+    TCustomEdit* e = g && g->GetEditorMode() ? g->GetInplaceEditor() : dynamic_cast<TCustomEdit*>(k);
+    if (e) {
       e->SelectAll();
     } else {
       for (int i = 0; i < 12; ++i) PressKey(f, VK_BACK);
       for (int i = 0; i < 12; ++i) PressKey(f, VK_DELETE);
     }
     TypeText(f, tekst);
+  }
+  // The row of a configuration grid's parameter.
+  static int WierszParametru(TMCfgGrid* g, const char* nazwa) {
+    for (int r = 0; r < g->GetRows(); ++r)
+      if (g->RowToParam(r)->GetName() == nazwa) return r;
+    return -1;
   }
   // The window of the row opened, typed into and given the key; what it keeps of its own.
   std::string Wykonaj(const Wpis& w) {
@@ -243,6 +355,149 @@ protected:
         SetClock(nullptr);
         break;
       }
+      case Okno::Urzadzenie: {
+        auto k = MakeDataModule<TDmTRVKasa>(nullptr, wykazy.get());
+        k->Wczytaj(2);
+        NaOknie<TFmTRVFormularzKasy>(script, [&](TFmTRVFormularzKasy* f) {
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          script.AnswerBox(IDYES);
+          PressKey(f, w.klawisz, w.shift);
+        });
+        k->Edytuj();
+        break;
+      }
+      case Okno::WykazUrzadzen: {
+        // The operation over the marked till, or a schedule entry's time.
+        const bool plan = w.parametr == nullptr;
+        auto harmonogram = MakeDataModule<TDmTRVHarmonogramSerKas>(nullptr, wykazy.get());
+        auto l = MakeDataModule<TDmTRVListaKas>(nullptr, wykazy.get(), static_cast<std::uint8_t>(w.operacja),
+                                                plan ? harmonogram.get() : nullptr, nullptr, nullptr);
+        std::unique_ptr<TFmTRVWykazKas> o(dynamic_cast<TFmTRVWykazKas*>(l->UtworzWykaz(5)));
+        o->Inicjuj(true);
+        script.OnModal([&](TCustomForm*) {
+          Application->ProcessMessages();
+          int wiersz = -1;
+          if (!plan) {
+            o->AktywujKontrolke(o->GrDane);
+            o->AktywujWiersz(0, false);
+            wiersz = WierszParametru(o->GrParametry, w.parametr);
+          }
+          Wpisz(o.get(), w.kontrolka, w.tekst, wiersz, 1);
+          // The operation's summary.
+          if (!plan && w.shift.Empty()) script.AnswerBox(IDOK);
+          PressKey(o.get(), w.klawisz, w.shift);
+          wynik = plan ? std::to_string(w.kontrolka == std::string("MEdGodz") ? l->Godzina : l->Minuta)
+                       : l->CfgKontekst->ParamByName(w.parametr)->GetAsString();
+          if (o->GetModalResult() == mrNone) o->SetModalResult(mrCancel);
+        });
+        o->ShowModal();
+        o.reset();
+        break;
+      }
+      case Okno::ZestawGastro: {
+        TTRVListaSkladnikowWzorcaGastro lista(wykazy.get());
+        lista.UstawTowarWzorca(201);
+        // The components as the editor leaves them: after OK, or after a move
+        // or an insert before the editor is given up.
+        auto skladniki = [&] {
+          wynik.clear();
+          for (int i = 0; i < lista.GetIloscSkladnikow(); ++i)
+            wynik += (i ? "," : "") + std::string(lista.GetSkladnik(i)->GetNazwa()) + ":" +
+                     FloatToStr(lista.GetSkladnik(i)->GetIlosc());
+        };
+        NaOknie<TFmTRVEdytorZestawuGastro>(script, [&](TFmTRVEdytorZestawuGastro* o) {
+          Wpisz(o, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          if (w.klawisz == VK_F2) script.AnswerBox(IDYES);
+          PressKey(o, w.klawisz, w.shift);
+          if (o->GetModalResult() != mrNone) return;
+          skladniki();
+          o->PorzucenieZatwierdzone = true;
+        });
+        if (EdytujZestawGastro(&lista, true) == mrOk) skladniki();
+        break;
+      }
+      case Okno::ZakresDat: {
+        // The last days, or payable within the term typed.
+        const bool platnosci = w.kontrolka == std::string("MEdTermin");
+        TTRVZakresDat z(0);
+        z.JakiZakres = platnosci ? 5 : 2;
+        NaOknie<TFmTRVZakresDat>(script, [&](TFmTRVZakresDat* o) {
+          Wpisz(o, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          PressKey(o, w.klawisz, w.shift);
+        });
+        z.EdytujZakres("Zwykle", platnosci);
+        wynik = std::to_string(z.JakiZakres) + ":" + std::to_string(z.IleOstatnichDni) + ":" +
+                std::to_string(z.TerminPlatnosci);
+        break;
+      }
+      case Okno::Uzytkownik: {
+        // Only an administrator edits another user.
+        std::vector<int> administrator = prawa;
+        administrator.push_back(0);
+        Prawa(administrator);
+        wykazy->GetParam(51, true)->SetAsInteger(1);
+        wykazy->GetParam(158, true)->SetAsInteger(2);
+        auto u = MakeDataModule<TDmTRVUzytkownik>(nullptr, wykazy.get());
+        u->Wczytaj(2);
+        NaOknie<TFmTRVFormularzUzytkownika>(script, [&](TFmTRVFormularzUzytkownika* f) {
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          script.AnswerBox(IDYES);
+          PressKey(f, w.klawisz, w.shift);
+        });
+        u->Edytuj();
+        Prawa(prawa);
+        break;
+      }
+      case Okno::StalyKlient: {
+        ZainstalujFormularzStalegoKlienta();
+        auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+        k->Wczytaj(31);
+        k->TrybStalegoKlienta = true;
+        NaOknie<TFmTRVFormularzStalegoKlienta>(script, [&](TFmTRVFormularzStalegoKlienta* f) {
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          script.AnswerBox(IDYES);
+          PressKey(f, w.klawisz, w.shift);
+        });
+        k->Edytuj();
+        UstawFormularzStalegoKlienta(nullptr);
+        break;
+      }
+      case Okno::Asortyment: {
+        auto a = MakeDataModule<TDmTRVAsortyment>(nullptr, wykazy.get());
+        a->Wczytaj(3);
+        NaOknie<TFmTRVFormularzAsortymentu>(script, [&](TFmTRVFormularzAsortymentu* f) {
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          script.AnswerBox(IDYES);
+          PressKey(f, w.klawisz, w.shift);
+        });
+        a->Edytuj();
+        break;
+      }
+      case Okno::Kraj: {
+        auto k = MakeDataModule<TDmTRVKraj>(nullptr, wykazy.get());
+        k->Wczytaj(2);
+        NaOknie<TFmTRVFormularzKraju>(script, [&](TFmTRVFormularzKraju* f) {
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          script.AnswerBox(IDYES);
+          PressKey(f, w.klawisz, w.shift);
+        });
+        k->Edytuj();
+        break;
+      }
+      case Okno::RodzajeWysylki: {
+        TTRVDaneLogistyczne* dane = wykazy->GetDaneLogistyczne();
+        if (dane->GetIloscRodzajowWysylki() == 0) {
+          dane->RodzajeWysylki->Add("Paczkomat");
+          dane->RodzajeWysylki->Add("Kurier");
+        }
+        NaOknie<TFmTRVKonfiguracjaListyTekstow>(script, [&](TFmTRVKonfiguracjaListyTekstow* o) {
+          Wpisz(o, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          script.AnswerBox(IDYES);
+          PressKey(o, w.klawisz, w.shift);
+        });
+        dane->Edytuj(true, true);
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -260,6 +515,11 @@ protected:
 
   TTRVFabrykaMarzownikow poprzednia;
   TTRVNazwyTypowKart poprzednieKarty;
+  // Right 48 marks the devices of an operation.
+  const std::vector<int> prawa{1, 7, 11, 12, 13, 14, 26, 42, 48, 65, 67, 68, 77, 78, 94};
+  TTRVSterownik kasa{1};
+  TTRVSterownik drukarka{5};
+  TList sterowniki;
 };
 
 TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
@@ -271,6 +531,9 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       "select group_concat(Tekst, ',') from (select Tekst from ParWartosc where ParId = 6 order by KolejnoscListy)";
   const char* const listaRegionow =
       "select group_concat(Tekst, ',') from (select Tekst from KthParWartosc where KthParId = 1 order by Kolejnosc)";
+  const char* const stawkiKraju =
+      "select group_concat(Stawka, ',') from (select Stawka from KrajStawka where KrajId = 2 order by Stawka)";
+  const char* const wysylki = "select ParWartosc from Konfig where ParGrupa = 'Dane_logistyczne_wysylki'";
   const Wpis wpisy[] = {
       {Okno::KartaTowaru, "EdNazwa", "Sok jabłkowy 2 l", VK_F2, {}, "select Nazwa from Towar where TowId = 10",
        "Sok jabłkowy 2 l"},
@@ -305,6 +568,52 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       {Okno::Harmonogram, "MEdDoGodz", "18", VK_F2, {}, nullptr, "9-18,9-12"},
       {Okno::Harmonogram, "MEdOdGodzSp", "11", VK_F2, {}, nullptr, "9-12,11-12"},
       {Okno::Harmonogram, "MEdDoGodzSp", "20", VK_F2, {}, nullptr, "9-12,9-20"},
+      {Okno::Urzadzenie, "EdNazwa", "Posnet Thermal HD przy wyjściu", VK_F2, {},
+       "select Nazwa from Kasa where KasaId = 2", "Posnet Thermal HD przy wyjściu"},
+      {Okno::Urzadzenie, "EdNumer", "9", VK_F2, {}, "select Numer from Kasa where KasaId = 2", "9"},
+      {Okno::Urzadzenie, "EdStanowisko", "KASA-07", VK_F2, {}, "select Stanowisko from Kasa where KasaId = 2",
+       "KASA-07"},
+      {Okno::Urzadzenie, "GrParametry", "0", VK_F2, {},
+       "select ParWartosc from KasPar where KasaId = 2 and ParNazwa = 'KopiaParagonu'", "0", 0, 1},
+      {Okno::Urzadzenie, "GrStawki", "8", VK_F2, {},
+       "select ParWartosc from KasPar where KasaId = 2 and ParNazwa = 'KolejnoscStawek1'", "800", 1, 1},
+      {Okno::WykazUrzadzen, "GrParametry", "30", VK_F2, {}, nullptr, "30", -1, -1, 7,
+       "SprawdzanieEksportuAutomatycznego"},
+      {Okno::WykazUrzadzen, "GrParametry", "0", VK_F2, {ssAlt}, nullptr, "0", -1, -1, 8, "RaportDobowy"},
+      {Okno::WykazUrzadzen, "MEdGodz", "7", VK_UP, {ssCtrl}, nullptr, "8", -1, -1, 6},
+      {Okno::WykazUrzadzen, "MEdMin", "30", VK_DOWN, {ssCtrl}, nullptr, "29", -1, -1, 6},
+      {Okno::ZestawGastro, "GSkladniki", "2,5", VK_F2, {}, nullptr, "Zupa dnia:2,5,Danie główne:1", 0, 2},
+      {Okno::ZestawGastro, "GSkladniki", "0,5", VK_DOWN, {ssShift}, nullptr, "Danie główne:1,Zupa dnia:0,5", 0, 2},
+      {Okno::ZestawGastro, "GSkladniki", "3", VK_INSERT, {}, nullptr, "Zupa dnia:1,Danie główne:3,Składnik_3:1", 1, 2},
+      {Okno::ZakresDat, "MEdIleDni", "30", VK_F2, {}, nullptr, "2:30:0"},
+      {Okno::ZakresDat, "MEdTermin", "14", VK_F2, {}, nullptr, "5:7:14"},
+      {Okno::Uzytkownik, "EdNazwisko", "Katarzyna Nowak", VK_F2, {}, "select Nazwisko from Uzytkownik where UzId = 2",
+       "Katarzyna Nowak"},
+      {Okno::Uzytkownik, "EdNrKasjera", "15", VK_F2, {}, "select NrKasjera from Uzytkownik where UzId = 2", "15"},
+      {Okno::Uzytkownik, "EdKodKasjera", "5901234123464", VK_F2, {},
+       "select KodKasjera from Uzytkownik where UzId = 2", "5901234123464"},
+      {Okno::Uzytkownik, "GrKasy", "45", VK_F2, {},
+       "select RodzajPow - 1000 from PowiazanieUz where UzId = 2 and Id = 1 and RodzajPow between 1000 and 1999",
+       "45", 0, 2},
+      {Okno::StalyKlient, "MEdRabatOdbiorcy", "7,5", VK_F2, {}, "select RabatOdb from Kontrahent where KontrId = 31",
+       "0.075"},
+      {Okno::StalyKlient, "EdMiasto", "Gniezno", VK_F2, {}, "select Miasto from Kontrahent where KontrId = 31",
+       "Gniezno"},
+      {Okno::StalyKlient, "EdWiek", "37", VK_F2, {},
+       "select Tekst from KontrOpis where KontrId = 31 and Znaczenie = 5", "37"},
+      {Okno::Asortyment, "EdNazwa", "Napoje i soki", VK_F2, {}, "select Nazwa from Asort where AsId = 3",
+       "Napoje i soki"},
+      {Okno::Asortyment, "MEdMarza", "30", VK_F2, {}, "select Marza from Asort where AsId = 3", "0.3"},
+      {Okno::Asortyment, "MEdHurtRabat", "12", VK_F2, {}, "select HurtRabat from Asort where AsId = 3", "0.12"},
+      {Okno::Asortyment, "MEdNocNarzut", "5", VK_F2, {}, "select NocNarzut from Asort where AsId = 3", "0.05"},
+      {Okno::Kraj, "EdNazwa", "Republika Federalna Niemiec", VK_F2, {}, "select Nazwa from Kraj where KrajId = 2",
+       "Republika Federalna Niemiec"},
+      {Okno::Kraj, "EdKod", "D", VK_F2, {}, "select Kod from Kraj where KrajId = 2", "D"},
+      {Okno::Kraj, "GrStawki", "19", VK_F2, {}, stawkiKraju, "1900,2200", 1, 0},
+      {Okno::Kraj, "GrStawki", "5", VK_F2, {}, stawkiKraju, "500,1900,2200", 2, 0},
+      // Its texts are typed only into the add row.
+      {Okno::RodzajeWysylki, "GrTeksty", "Odbiór osobisty", VK_F2, {}, wysylki, "Kurier;Odbiór osobisty;Paczkomat", 2,
+       0},
   };
   for (const Wpis& w : wpisy) {
     SCOPED_TRACE(std::string(w.kontrolka) + " " + w.tekst);
