@@ -168,7 +168,8 @@ protected:
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, &sterowniki, baza.get(), nullptr);
     wykazy->GetParam(363, true)->SetAsInteger(0);
     for (const auto& [nr, wartosc] : std::initializer_list<std::pair<int, const char*>>{
-             {0, "0"}, {1, "1"}, {2, "0"}, {3, "0"}, {4, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {63, "0"}, {322, "1"}})
+             {0, "0"}, {1, "1"}, {2, "0"}, {3, "0"}, {4, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {63, "0"}, {322, "1"},
+             {41, "1"}, {45, "1"}, {142, "1"}})
       wykazy->GetParam(nr, true)->SetAsString(wartosc);
     poprzednieKarty = UstawNazwyTypowKart([](TDmTRVWDWykazy*, std::vector<AnsiString>& n) {
       n = {"Brązowa", "Srebrna", "Złota"};
@@ -239,6 +240,15 @@ protected:
     }
     TypeText(f, tekst);
   }
+  // The text a window's edit or single-field editor shows.
+  static std::string Pokazany(TCustomForm* f, const char* nazwa) {
+    AnsiString t;
+    if (auto* e = dynamic_cast<TMEditor*>(f->FindComponent(nazwa)))
+      e->DoGetText(0, 0, t);
+    else if (auto* c = dynamic_cast<TCustomEdit*>(f->FindComponent(nazwa)))
+      t = c->GetText();
+    return t;
+  }
   // The row of a configuration grid's parameter.
   static int WierszParametru(TMCfgGrid* g, const char* nazwa) {
     for (int r = 0; r < g->GetRows(); ++r)
@@ -259,6 +269,13 @@ protected:
           Application->ProcessMessages();
         });
         t->Edytuj();
+        // Without a statement: what the control shows when the card is opened again.
+        if (!w.sql) {
+          auto znowu = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+          znowu->Wczytaj(10);
+          NaOknie<TFmTRVFormularzTowaru>(script, [&](TFmTRVFormularzTowaru* f) { wynik = Pokazany(f, w.kontrolka); });
+          znowu->Edytuj();
+        }
         break;
       }
       case Okno::Kontrahent: {
@@ -515,8 +532,8 @@ protected:
 
   TTRVFabrykaMarzownikow poprzednia;
   TTRVNazwyTypowKart poprzednieKarty;
-  // Right 48 marks the devices of an operation.
-  const std::vector<int> prawa{1, 7, 11, 12, 13, 14, 26, 42, 48, 65, 67, 68, 77, 78, 94};
+  // Rights 2 and 6 edit the goods' index and losses, 48 marks the devices of an operation.
+  const std::vector<int> prawa{1, 2, 6, 7, 11, 12, 13, 14, 26, 42, 48, 65, 67, 68, 77, 78, 94};
   TTRVSterownik kasa{1};
   TTRVSterownik drukarka{5};
   TList sterowniki;
@@ -542,6 +559,27 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       {Okno::KartaTowaru, "MEdCenaHurt", "8,50", VK_F2, {}, "select CenaHurt from Towar where TowId = 10", "8.5"},
       {Okno::KartaTowaru, "MEdCenaDod", "9,90", VK_F2, {}, "select CenaDod from Towar where TowId = 10", "9.9"},
       {Okno::KartaTowaru, "MEdCenaNoc", "12", VK_F2, {}, "select CenaNoc from Towar where TowId = 10", "12"},
+      {Okno::KartaTowaru, "EdSkrot", "Sok jab 2l", VK_F2, {}, "select Skrot from Towar where TowId = 10", "Sok jab 2l"},
+      {Okno::KartaTowaru, "MEdMarza", "25", VK_F2, {}, nullptr, "25.00"},
+      {Okno::KartaTowaru, "MEdHurtRabat", "5", VK_F2, {}, nullptr, "5.00"},
+      {Okno::KartaTowaru, "MEdNocNarzut", "15", VK_F2, {}, nullptr, "15.00"},
+      {Okno::KartaTowaru, "MEdRabatKasowy", "3", VK_F2, {}, nullptr, "3.00 %"},
+      {Okno::KartaTowaru, "MEdMinRb", "2", VK_F2, {}, nullptr, "2.0 %"},
+      {Okno::KartaTowaru, "MEdMaxRb", "20", VK_F2, {}, nullptr, "20.0 %"},
+      {Okno::KartaTowaru, "MEdWaga", "1,25", VK_F2, {}, nullptr, "1.250"},
+      {Okno::KartaTowaru, "MEdSzerokosc", "8", VK_F2, {}, nullptr, "8.000"},
+      {Okno::KartaTowaru, "MEdWysokosc", "25", VK_F2, {}, nullptr, "25.000"},
+      {Okno::KartaTowaru, "MEdGlebokosc", "6", VK_F2, {}, nullptr, "6.000"},
+      {Okno::KartaTowaru, "MEdIleNaPalecie", "480", VK_F2, {}, nullptr, "480.000"},
+      {Okno::KartaTowaru, "MEdKosztTransportu", "0,12", VK_F2, {}, nullptr, "0,12"},
+      {Okno::KartaTowaru, "MEdKosztPrzechowywania", "0,05", VK_F2, {}, nullptr, "0,05"},
+      {Okno::KartaTowaru, "MEdKosztyInne", "0,03", VK_F2, {}, nullptr, "0,03"},
+      {Okno::KartaTowaru, "EdOpis1", "bez cukru", VK_F2, {}, "select Opis1 from Towar where TowId = 10", "bez cukru"},
+      {Okno::KartaTowaru, "EdTermWazn", "12", VK_F2, {}, nullptr, "12"},
+      {Okno::KartaTowaru, "EdPrefPlu", "7", VK_F2, {}, nullptr, "7"},
+      {Okno::KartaTowaru, "MEdIleWZgrzewce", "12", VK_F2, {}, nullptr, "12.000"},
+      {Okno::KartaTowaru, "MEdIleWCalosci", "2", VK_F2, {}, nullptr, "2.000"},
+      {Okno::KartaTowaru, "MEdUbytki", "1", VK_F2, {}, nullptr, "1.00 %"},
       {Okno::Kontrahent, "EdNazwa", "Jan Kowalski-Nowak", VK_F2, {}, "select Nazwa from Kontrahent where KontrId = 31",
        "Jan Kowalski-Nowak"},
       {Okno::Kontrahent, "EdWiek", "42", VK_F7, {ssCtrl}, nullptr, "42|"},
@@ -552,6 +590,21 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       {Okno::KursWaluty, "EdNrTabeli", "077/A/NBP/2023", VK_F2, {}, kurs, "45002:3.92:0.02:3.9984:077/A/NBP/2023"},
       {Okno::WarunekFiltru, "EdOd", "90", VK_F2, {}, nullptr, "90"},
       {Okno::WarunekFiltru, "EdDo", "60", VK_F2, {}, nullptr, "50,60"},
+      {Okno::Kontrahent, "EdSkrot", "Kowalski J.", VK_F2, {}, "select Skrot from Kontrahent where KontrId = 31",
+       "Kowalski J."},
+      {Okno::Kontrahent, "EdUlica", "ul. Lipowa 3", VK_F2, {}, "select Ulica from Kontrahent where KontrId = 31",
+       "ul. Lipowa 3"},
+      {Okno::Kontrahent, "EdKod", "61-001", VK_F2, {}, "select Kod from Kontrahent where KontrId = 31", "61-001"},
+      {Okno::Kontrahent, "EdMiasto", "Poznań", VK_F2, {}, "select Miasto from Kontrahent where KontrId = 31", "Poznań"},
+      {Okno::Kontrahent, "EdTelefon", "61 852 11 22", VK_F2, {}, "select Telefon from Kontrahent where KontrId = 31",
+       "61 852 11 22"},
+      {Okno::Kontrahent, "EdEMail", "jan.kowalski@poczta.pl", VK_F2, {},
+       "select EMail from Kontrahent where KontrId = 31", "jan.kowalski@poczta.pl"},
+      {Okno::Kontrahent, "EdTermPlatOdb", "14", VK_F2, {}, "select TermPlatOdb from Kontrahent where KontrId = 31",
+       "14"},
+      {Okno::Kontrahent, "EdMaxPoTermPlat", "30", VK_F2, {}, "select MaxPoTermPlat from Kontrahent where KontrId = 31",
+       "30"},
+      {Okno::Kontrahent, "EdKodKarty", "456", VK_F2, {}, "select KodKarty from Kontrahent where KontrId = 31", "456"},
       {Okno::Kontrahent, "MEdRabatOdbiorcy", "5", VK_F2, {}, "select RabatOdb from Kontrahent where KontrId = 31",
        "0.05"},
       {Okno::Kontrahent, "MEdMaxKredyt", "1500", VK_F2, {}, "select MaxKredyt from Kontrahent where KontrId = 31",
