@@ -21,6 +21,7 @@
 #include "contractors/Dtrvkthp.h"
 #include "contractors/Ftrvfmkp.h"
 #include "contractors/Ftrvkont.h"
+#include "contractors/Ftrvnrej.h"
 #include "controls/Cfgparam.h"
 #include "controls/Ucstgrid.h"
 #include "controls/Velgrid.h"
@@ -44,8 +45,11 @@
 #include "goods/classification/Ftrvfmpa.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvharm.h"
+#include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmha.h"
 #include "prices/Ftrvfmsk.h"
+#include "prices/Ftrvgmar.h"
+#include "prices/Utrvrabw.h"
 #include "qx7data/Kmquery.h"
 #include "tests/prices/HarmTestSupport.h"
 #include "tests/support/BazaUiTest.h"
@@ -92,7 +96,9 @@ enum class Okno {
   StalyKlient,
   Asortyment,
   Kraj,
-  RodzajeWysylki
+  RodzajeWysylki,
+  NumeryRejestracyjne,
+  CenySprzedazyGrupowo
 };
 
 struct Wpis {
@@ -107,7 +113,8 @@ struct Wpis {
   // A grid's cell typed into (row, column); -1 for other controls.
   int wiersz = -1;
   int kolumna = -1;
-  // The devices window: its operation and the parameter typed into.
+  // The devices window: its operation and the parameter typed into; other
+  // grids: the row that shows this text (-1 above).
   int operacja = 0;
   const char* parametr = nullptr;
 };
@@ -161,7 +168,16 @@ protected:
         "insert into PowiazanieUz (UzId, RodzajPow, Id) values (2, 1000, 1);"
         // A country with two rates.
         "insert into Kraj (KrajId, WalId, Kod, Nazwa) values (2, 2, 'DE', 'Niemcy');"
-        "insert into KrajStawka (KrajId, Stawka) values (2, 2200), (2, 700);");
+        "insert into KrajStawka (KrajId, Stawka) values (2, 2200), (2, 700);"
+        // A producer the customer has a discount of, and his vehicles.
+        "insert into Kontrahent (KontrId, Nazwa, Producent, Odbiorca, Dostawca, Aktywny) values"
+        " (40, 'Wedel', 1, 0, 0, 1);"
+        "insert into OdbProd (OdbId, ProdId, RabatProd) values (31, 40, 0.074);"
+        "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (31, 31, 'KR12345;WA 777');");
+    poprzednieRabaty = UstawRabatyKontrahenta({});
+    poprzednieUslugi = UstawUslugiCennika({});
+    ZainstalujRabatyKontrahenta();
+    ZainstalujCennikKontrahenta();
     baza->SetBlokadaMigracjiWag(true);
     Prawa(prawa);
     Sterowniki();
@@ -169,7 +185,7 @@ protected:
     wykazy->GetParam(363, true)->SetAsInteger(0);
     for (const auto& [nr, wartosc] : std::initializer_list<std::pair<int, const char*>>{
              {0, "0"}, {1, "1"}, {2, "0"}, {3, "0"}, {4, "0"}, {59, "0"}, {22, "0"}, {23, "0"}, {63, "0"}, {322, "1"},
-             {41, "1"}, {45, "1"}, {142, "1"}})
+             {41, "1"}, {45, "1"}, {142, "1"}, {135, "1"}, {136, "1"}, {137, "1"}})
       wykazy->GetParam(nr, true)->SetAsString(wartosc);
     poprzednieKarty = UstawNazwyTypowKart([](TDmTRVWDWykazy*, std::vector<AnsiString>& n) {
       n = {"Brązowa", "Srebrna", "Złota"};
@@ -211,6 +227,8 @@ protected:
     sterowniki.Add(&drukarka);
   }
   void TearDown() override {
+    UstawUslugiCennika(poprzednieUslugi);
+    UstawRabatyKontrahenta(poprzednieRabaty);
     UstawNazwyTypowKart(poprzednieKarty);
     UstawFabrykeMarzownikow(poprzednia);
     BazaUiTest::TearDown();
@@ -249,6 +267,16 @@ protected:
       t = c->GetText();
     return t;
   }
+  // The row of a grid that shows the text in one of its cells.
+  static int WierszZTekstem(TMCustomGrid* g, const char* tekst) {
+    for (int r = 0; r < g->GetRows(); ++r)
+      for (int c = 0; c < g->GetCols(); ++c) {
+        AnsiString t;
+        g->DoGetText(c, r, t);
+        if (t == tekst) return r;
+      }
+    return -1;
+  }
   // The row of a configuration grid's parameter.
   static int WierszParametru(TMCfgGrid* g, const char* nazwa) {
     for (int r = 0; r < g->GetRows(); ++r)
@@ -285,10 +313,39 @@ protected:
         f->OdswiezKontrolki();
         f->Show();
         f->PgCtrl->SetActivePage(f->TsOdbiorca);
-        Wpisz(f.get(), w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+        int wiersz = w.wiersz;
+        if (w.parametr) {
+          TRVAktywujKontrolke(dynamic_cast<TControl*>(f->FindComponent(w.kontrolka)));
+          Application->ProcessMessages();
+          wiersz = WierszZTekstem(dynamic_cast<TMCustomGrid*>(f->FindComponent(w.kontrolka)), w.parametr);
+        }
+        Wpisz(f.get(), w.kontrolka, w.tekst, wiersz, w.kolumna);
         if (w.klawisz == VK_F2) script.AnswerBox(IDYES);
         PressKey(f.get(), w.klawisz, w.shift);
-        wynik = std::string(k->GetOpis(5)) + "|" + std::string(k->GetOpis(6));
+        Application->ProcessMessages();
+        if (w.parametr) {
+          // The producer's discount the arrows leave.
+          Extended x = -1;
+          k->GetRabatyProducentowOdbiorcy()->PodajRabat(40, x);
+          wynik = FloatToStr(static_cast<double>(x));
+        } else {
+          wynik = std::string(k->GetOpis(5)) + "|" + std::string(k->GetOpis(6));
+        }
+        f.reset();
+        break;
+      }
+      case Okno::NumeryRejestracyjne: {
+        auto k = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy.get());
+        k->Wczytaj(31);
+        auto f = std::make_unique<TFmTRVFormularzKontrahenta>(nullptr, k.get());
+        f->OdswiezKontrolki();
+        f->Show();
+        NaNastepnymOknie<TFmTRVNumeryRejestracyjne>(script, [&](TFmTRVNumeryRejestracyjne* d) {
+          Wpisz(d, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          PressKey(d, w.klawisz, w.shift);
+        });
+        PressKey(f.get(), 'N', TShiftState{ssCtrl});
+        wynik = k->GetOpis(31);
         f.reset();
         break;
       }
@@ -515,6 +572,27 @@ protected:
         dane->Edytuj(true, true);
         break;
       }
+      case Okno::CenySprzedazyGrupowo: {
+        // New prices of the juice for a schedule's sales entry: the price of
+        // the level the editor types.
+        auto wpis = MakeDataModule<TDmTRVHarmWpis>(nullptr, wykazy.get());
+        wpis->SetHarmTyp(1);
+        TVelSetOfIntegers towary(10);
+        towary.Add(10);
+        NaKreatorze<TFmTRVHarmWpisGrupowaMarza>(script, [&](TFmTRVHarmWpisGrupowaMarza* k) {
+          Click(k->RbCeny);
+          PressKey(k, VK_F2);
+          Wpisz(k, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          PressKey(k, w.klawisz, w.shift);
+        });
+        UstalCenySpGrupowo(wpis.get(), &towary, nullptr);
+        const std::string nazwa = w.kontrolka;
+        const int poziom = nazwa == "MEdCenaDet" ? 1 : nazwa == "MEdCenaHurt" ? 2 : nazwa == "MEdCenaNoc" ? 3 : 4;
+        Extended x = -1;
+        wpis->PodajCene(10, poziom, x);
+        wynik = FloatToStr(static_cast<double>(x));
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -532,6 +610,8 @@ protected:
 
   TTRVFabrykaMarzownikow poprzednia;
   TTRVNazwyTypowKart poprzednieKarty;
+  TTRVUtworzRabatyKontrahenta poprzednieRabaty;
+  TTRVUslugiCennika poprzednieUslugi;
   // Rights 2 and 6 edit the goods' index and losses, 48 marks the devices of an operation.
   const std::vector<int> prawa{1, 2, 6, 7, 11, 12, 13, 14, 26, 42, 48, 65, 67, 68, 77, 78, 94};
   TTRVSterownik kasa{1};
@@ -605,6 +685,13 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       {Okno::Kontrahent, "EdMaxPoTermPlat", "30", VK_F2, {}, "select MaxPoTermPlat from Kontrahent where KontrId = 31",
        "30"},
       {Okno::Kontrahent, "EdKodKarty", "456", VK_F2, {}, "select KodKarty from Kontrahent where KontrId = 31", "456"},
+      {Okno::Kontrahent, "GrProducenci", "12", VK_F2, {},
+       "select RabatProd from OdbProd where OdbId = 31 and ProdId = 40", "0.12", -1, 0, 0, "Wedel"},
+      {Okno::Kontrahent, "GrProducenci", "15", VK_UP, {ssCtrl}, nullptr, "0,16", -1, 0, 0, "Wedel"},
+      {Okno::Kontrahent, "GrProducenci", "15", VK_DOWN, {ssCtrl}, nullptr, "0,14", -1, 0, 0, "Wedel"},
+      // The last editor's F2 is OK.
+      {Okno::CenySprzedazyGrupowo, "MEdCenaNoc", "12,40", VK_F2, {}, nullptr, "12,4"},
+      {Okno::NumeryRejestracyjne, "GrNumery", "PO 5KL22", VK_F2, {}, nullptr, "KR12345;PO 5KL22;WA 777", 2, 0},
       {Okno::Kontrahent, "MEdRabatOdbiorcy", "5", VK_F2, {}, "select RabatOdb from Kontrahent where KontrId = 31",
        "0.05"},
       {Okno::Kontrahent, "MEdMaxKredyt", "1500", VK_F2, {}, "select MaxKredyt from Kontrahent where KontrId = 31",
