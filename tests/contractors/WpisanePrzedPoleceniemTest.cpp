@@ -34,11 +34,16 @@
 #include "devices/Utrvster.h"
 #include "documents/Ftrvzdat.h"
 #include "documents/Utrvzdat.h"
+#include "framework/Ftrvhsrw.h"
 #include "framework/Ftrvprot.h"
 #include "goods/Dtrvtow.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Ftrvedfl.h"
+#include "goods/barcodes/Dtrvkw.h"
+#include "goods/barcodes/Ftrvfmkw.h"
+#include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvasor.h"
+#include "goods/catalogue/Ftrvfmar.h"
 #include "goods/catalogue/Ftrvfmas.h"
 #include "goods/catalogue/Ftrvzgas.h"
 #include "goods/catalogue/Utrvzgas.h"
@@ -48,17 +53,21 @@
 #include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmha.h"
 #include "prices/Ftrvfmsk.h"
+#include "prices/Ftrvgczk.h"
 #include "prices/Ftrvgmar.h"
+#include "prices/Ftrvgnmr.h"
 #include "prices/Utrvrabw.h"
 #include "qx7data/Kmquery.h"
 #include "tests/prices/HarmTestSupport.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/NaNastepnymOknie.h"
+#include "tests/support/NaOknieDoEsc.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
+#include "trvdb/Trvhaslo.h"
 #include "vcl/core/DateUtils.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
@@ -98,7 +107,11 @@ enum class Okno {
   Kraj,
   RodzajeWysylki,
   NumeryRejestracyjne,
-  CenySprzedazyGrupowo
+  CenySprzedazyGrupowo,
+  KodWazony,
+  Artykul,
+  CenaZakupuGrupowo,
+  NarzucanieMarzy
 };
 
 struct Wpis {
@@ -173,7 +186,11 @@ protected:
         "insert into Kontrahent (KontrId, Nazwa, Producent, Odbiorca, Dostawca, Aktywny) values"
         " (40, 'Wedel', 1, 0, 0, 1);"
         "insert into OdbProd (OdbId, ProdId, RabatProd) values (31, 40, 0.074);"
-        "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (31, 31, 'KR12345;WA 777');");
+        "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (31, 31, 'KR12345;WA 777');"
+        // A weighed-barcode format and an article.
+        "insert into KodWazony (KWId, Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)"
+        " values (1, 21, 'Wędliny i sery', 5, 0, 1, 3);"
+        "insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula flanelowa');");
     poprzednieRabaty = UstawRabatyKontrahenta({});
     poprzednieUslugi = UstawUslugiCennika({});
     ZainstalujRabatyKontrahenta();
@@ -593,6 +610,77 @@ protected:
         wynik = FloatToStr(static_cast<double>(x));
         break;
       }
+      case Okno::KodWazony: {
+        auto kw = MakeDataModule<TDmTRVKodWazony>(nullptr, wykazy.get());
+        kw->Wczytaj(1);
+        NaOknie<TFmTRVFormularzKoduWazonego>(script, [&](TFmTRVFormularzKoduWazonego* f) {
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          script.AnswerBox(IDYES);
+          PressKey(f, w.klawisz, w.shift);
+        });
+        kw->Edytuj();
+        break;
+      }
+      case Okno::Artykul: {
+        auto a = MakeDataModule<TDmTRVArtykul>(nullptr, wykazy.get());
+        a->Wczytaj(1);
+        NaOknie<TFmTRVFormularzArtykulu>(script, [&](TFmTRVFormularzArtykulu* f) {
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          script.AnswerBox(IDYES);
+          PressKey(f, w.klawisz, w.shift);
+        });
+        a->Edytuj();
+        break;
+      }
+      case Okno::CenaZakupuGrupowo: {
+        // The purchase price less the discount typed: the option above the
+        // first and Enter go to its editor; OK by its own key.
+        auto wpis = MakeDataModule<TDmTRVHarmWpis>(nullptr, wykazy.get());
+        wpis->SetHarmTyp(3);
+        TVelSetOfIntegers towary(10);
+        towary.Add(10);
+        NaKreatorze<TFmTRVHarmWpisGrupowaCenaZak>(script, [&](TFmTRVHarmWpisGrupowaCenaZak* k) {
+          for (int i = 0; i < 3; ++i) PressKey(k, VK_UP);
+          PressKey(k, VK_RETURN);
+          Wpisz(k, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          WORD klawisz = 0;
+          TShiftState shift;
+          ShortCutToKey(k->StatBar->FindButton("OK")->GetShortCut(), klawisz, shift);
+          PressKey(k, klawisz, shift);
+        });
+        UstalCenyZakGrupowo(wpis.get(), &towary);
+        Extended x = -1;
+        wpis->PodajCene(10, 1, x);
+        wynik = FloatToStr(static_cast<double>(x));
+        break;
+      }
+      case Okno::NarzucanieMarzy: {
+        // OK's summary names the margin typed; the password is asked after it.
+        const TTRVPytanieOHaslo poprzedniePytanie = UstawPytanieOHaslo(nullptr);
+        ZainstalujPytanieOHaslo();
+        baza->ZapiszHasloUzytkownika(baza->GetUzId(), "Cennik 9");
+        TVelSetOfIntegers towary(10);
+        towary.Add(10);
+        NaOknieDoEsc<TFmTRVGrupoweNarzucanieMarzy>(script, [&](TFmTRVGrupoweNarzucanieMarzy* d) {
+          Click(d->CbWpisacMarze);
+          Wpisz(d, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          script.AnswerBox(IDYES);
+          script.OnModal([](TCustomForm* h) {
+            TypeText(h, "Cennik 9");
+            PressKey(h, VK_RETURN);
+          });
+          PressKey(d, w.klawisz, w.shift);
+        });
+        auto d = std::make_unique<TFmTRVGrupoweNarzucanieMarzy>(nullptr, wykazy.get(), &towary);
+        d->Pokaz();
+        d.reset();
+        // Its line of the summary.
+        for (const auto& b : script.boxes)
+          if (const auto od = b.Text.find("- wpisać domyślną marżę"); od != std::string::npos)
+            wynik = b.Text.substr(od, b.Text.find_first_of("\r\n", od) - od);
+        UstawPytanieOHaslo(poprzedniePytanie);
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -691,6 +779,14 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       {Okno::Kontrahent, "GrProducenci", "15", VK_DOWN, {ssCtrl}, nullptr, "0,14", -1, 0, 0, "Wedel"},
       // The last editor's F2 is OK.
       {Okno::CenySprzedazyGrupowo, "MEdCenaNoc", "12,40", VK_F2, {}, nullptr, "12,4"},
+      {Okno::KodWazony, "EdNazwa", "Wędliny, sery i ryby", VK_F2, {}, "select Nazwa from KodWazony where KWId = 1",
+       "Wędliny, sery i ryby"},
+      {Okno::KodWazony, "EdPrefix", "23", VK_F2, {}, "select Prefix from KodWazony where KWId = 1", "23"},
+      {Okno::Artykul, "EdArtNazwa", "Koszula flanelowa w kratę", VK_F2, {},
+       "select ArtNazwa from Artykul where ArtId = 1", "Koszula flanelowa w kratę"},
+      // The purchase price 7,50 the card's row above saved.
+      {Okno::CenaZakupuGrupowo, "MEdRabat", "10", VK_F2, {}, nullptr, "6,75"},
+      {Okno::NarzucanieMarzy, "MEdNowaMarza", "25", VK_F2, {}, nullptr, "- wpisać domyślną marżę 25 %"},
       {Okno::NumeryRejestracyjne, "GrNumery", "PO 5KL22", VK_F2, {}, nullptr, "KR12345;PO 5KL22;WA 777", 2, 0},
       {Okno::Kontrahent, "MEdRabatOdbiorcy", "5", VK_F2, {}, "select RabatOdb from Kontrahent where KontrId = 31",
        "0.05"},
