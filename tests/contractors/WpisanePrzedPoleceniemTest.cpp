@@ -47,7 +47,11 @@
 #include "goods/catalogue/Ftrvfmas.h"
 #include "goods/catalogue/Ftrvzgas.h"
 #include "goods/catalogue/Utrvzgas.h"
+#include "goods/classification/Dtrvkatg.h"
+#include "goods/classification/Ftrvfmkt.h"
 #include "goods/classification/Ftrvfmpa.h"
+#include "goods/classification/Ftrvparf.h"
+#include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvdtwy.h"
@@ -69,6 +73,7 @@
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvhaslo.h"
 #include "vcl/core/DateUtils.h"
+#include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
@@ -111,7 +116,8 @@ enum class Okno {
   KodWazony,
   Artykul,
   CenaZakupuGrupowo,
-  NarzucanieMarzy
+  NarzucanieMarzy,
+  Kategoria
 };
 
 struct Wpis {
@@ -190,7 +196,10 @@ protected:
         // A weighed-barcode format and an article.
         "insert into KodWazony (KWId, Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)"
         " values (1, 21, 'Wędliny i sery', 5, 0, 1, 3);"
-        "insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula flanelowa');");
+        "insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula flanelowa');"
+        // A category with the colour and the length, its default 25.
+        "insert into Kategoria (KatId, Nazwa) values (4, 'Obuwie');"
+        "insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 6, 1, 0), (4, 5, 2, 25);");
     poprzednieRabaty = UstawRabatyKontrahenta({});
     poprzednieUslugi = UstawUslugiCennika({});
     ZainstalujRabatyKontrahenta();
@@ -254,6 +263,10 @@ protected:
   static void Wpisz(TCustomForm* f, const char* nazwa, const std::string& tekst, int wiersz = -1, int kolumna = -1) {
     auto* k = dynamic_cast<TWinControl*>(f->FindComponent(nazwa));
     ASSERT_NE(k, nullptr) << nazwa;
+    WpiszDo(f, k, tekst, wiersz, kolumna);
+  }
+  static void WpiszDo(TCustomForm* f, TWinControl* k, const std::string& tekst, int wiersz = -1, int kolumna = -1) {
+    const std::string nazwa = k->GetName();
     TRVAktywujKontrolke(k);
     Application->ProcessMessages();
     ASSERT_EQ(TRVAktywnaKontrolka(f), k) << nazwa;
@@ -681,6 +694,26 @@ protected:
         UstawPytanieOHaslo(poprzedniePytanie);
         break;
       }
+      case Okno::Kategoria: {
+        // The default of the category's w.wiersz-th parameter typed, then F2
+        // or (no key) its arrow button.
+        auto k = MakeDataModule<TDmTRVKategoria>(nullptr, wykazy.get());
+        k->Wczytaj(4);
+        NaOknie<TFmTRVFormularzKategorii>(script, [&](TFmTRVFormularzKategorii* f) {
+          auto* zakres = dynamic_cast<TFmTRVParametrZakres*>(f->PanelParametrow->GetParametr(w.wiersz));
+          ASSERT_NE(zakres, nullptr);
+          WpiszDo(f, zakres->MEdWartosc, w.tekst);
+          if (w.klawisz == 0) {
+            Click(zakres->SbUp);
+            wynik = std::to_string(zakres->GetWartosc());
+            return;
+          }
+          script.AnswerBox(IDYES);
+          PressKey(f, w.klawisz, w.shift);
+        });
+        k->Edytuj();
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -719,6 +752,9 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
   const char* const stawkiKraju =
       "select group_concat(Stawka, ',') from (select Stawka from KrajStawka where KrajId = 2 order by Stawka)";
   const char* const wysylki = "select ParWartosc from Konfig where ParGrupa = 'Dane_logistyczne_wysylki'";
+  const char* const parametryKategorii =
+      "select group_concat(ParId || ':' || Kolejnosc || ':' || WartDom, ' ') from (select * from KatParam where"
+      " KatId = 4 order by Kolejnosc)";
   const Wpis wpisy[] = {
       {Okno::KartaTowaru, "EdNazwa", "Sok jabłkowy 2 l", VK_F2, {}, "select Nazwa from Towar where TowId = 10",
        "Sok jabłkowy 2 l"},
@@ -787,6 +823,8 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       // The purchase price 7,50 the card's row above saved.
       {Okno::CenaZakupuGrupowo, "MEdRabat", "10", VK_F2, {}, nullptr, "6,75"},
       {Okno::NarzucanieMarzy, "MEdNowaMarza", "25", VK_F2, {}, nullptr, "- wpisać domyślną marżę 25 %"},
+      {Okno::Kategoria, "MEdWartosc", "60", VK_F2, {}, parametryKategorii, "6:1:0 5:2:60", 1},
+      {Okno::Kategoria, "MEdWartosc", "40", 0, {}, nullptr, "41", 1},
       {Okno::NumeryRejestracyjne, "GrNumery", "PO 5KL22", VK_F2, {}, nullptr, "KR12345;PO 5KL22;WA 777", 2, 0},
       {Okno::Kontrahent, "MEdRabatOdbiorcy", "5", VK_F2, {}, "select RabatOdb from Kontrahent where KontrId = 31",
        "0.05"},
