@@ -33,6 +33,9 @@
 #include "devices/Ftrvwyka.h"
 #include "devices/Utrvster.h"
 #include "documents/Ftrvzdat.h"
+#include "exchange/labels/Dtrvdret.h"
+#include "exchange/labels/Ftrvprzet.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "documents/Utrvzdat.h"
 #include "framework/Ftrvhsrw.h"
 #include "framework/Ftrvprot.h"
@@ -117,7 +120,8 @@ enum class Okno {
   Artykul,
   CenaZakupuGrupowo,
   NarzucanieMarzy,
-  Kategoria
+  Kategoria,
+  WydrukEtykiet
 };
 
 struct Wpis {
@@ -714,6 +718,21 @@ protected:
         k->Edytuj();
         break;
       }
+      case Okno::WydrukEtykiet: {
+        // The count of labels: OK, or an arrow and then OK.
+        TTRVEtykiety etykiety(wykazy.get());
+        etykiety.DodajDrukarke()->Nazwa = "Zebra ZD420 w magazynie";
+        int indeks = 0, ilosc = 12;
+        bool zPozycji = false;
+        NaOknie<TFmTRVPrzedWydrukiemEtykiet>(script, [&](TFmTRVPrzedWydrukiemEtykiet* o) {
+          WpiszDo(o, o->MEdIleSztuk, w.tekst);
+          PressKey(o, w.klawisz, w.shift);
+          if (w.klawisz != VK_F2) PressKey(o, VK_F2);
+        });
+        ZapytajOWydrukEtykiet(&etykiety, indeks, ilosc, true, true, false, zPozycji, false);
+        wynik = std::to_string(ilosc);
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -825,6 +844,9 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       {Okno::NarzucanieMarzy, "MEdNowaMarza", "25", VK_F2, {}, nullptr, "- wpisać domyślną marżę 25 %"},
       {Okno::Kategoria, "MEdWartosc", "60", VK_F2, {}, parametryKategorii, "6:1:0 5:2:60", 1},
       {Okno::Kategoria, "MEdWartosc", "40", 0, {}, nullptr, "41", 1},
+      {Okno::WydrukEtykiet, "MEdIleSztuk", "42", VK_F2, {}, nullptr, "42"},
+      {Okno::WydrukEtykiet, "MEdIleSztuk", "42", VK_UP, {ssCtrl}, nullptr, "43"},
+      {Okno::WydrukEtykiet, "MEdIleSztuk", "42", VK_DOWN, {ssCtrl}, nullptr, "41"},
       {Okno::NumeryRejestracyjne, "GrNumery", "PO 5KL22", VK_F2, {}, nullptr, "KR12345;PO 5KL22;WA 777", 2, 0},
       {Okno::Kontrahent, "MEdRabatOdbiorcy", "5", VK_F2, {}, "select RabatOdb from Kontrahent where KontrId = 31",
        "0.05"},
