@@ -23,7 +23,9 @@
 #include "contractors/Ftrvkont.h"
 #include "contractors/Ftrvnrej.h"
 #include "controls/Cfgparam.h"
+#include "controls/Msection.h"
 #include "controls/Ucstgrid.h"
+#include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "devices/Dtrvharm.h"
@@ -47,6 +49,7 @@
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/catalogue/Ftrvfmar.h"
+#include "goods/catalogue/Ftrvnroz.h"
 #include "goods/catalogue/Ftrvfmas.h"
 #include "goods/catalogue/Ftrvzgas.h"
 #include "goods/catalogue/Utrvzgas.h"
@@ -121,7 +124,8 @@ enum class Okno {
   CenaZakupuGrupowo,
   NarzucanieMarzy,
   Kategoria,
-  WydrukEtykiet
+  WydrukEtykiet,
+  NoweRozmiary
 };
 
 struct Wpis {
@@ -203,7 +207,20 @@ protected:
         "insert into Artykul (ArtId, ArtNazwa) values (1, 'Koszula flanelowa');"
         // A category with the colour and the length, its default 25.
         "insert into Kategoria (KatId, Nazwa) values (4, 'Obuwie');"
-        "insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 6, 1, 0), (4, 5, 2, 25);");
+        "insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 6, 1, 0), (4, 5, 2, 25);"
+        // A shirt in size XS of a category whose code takes the size.
+        "insert into Kontrahent (KontrId, Nazwa, KodKontr, Producent) values (30, 'Szwalnia Łódź', '77', 1);"
+        "insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (7, 'Rozmiar', 0, 0, 0);"
+        "insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (7, 1, 1, 'S'), (7, 2, 2, 'M'),"
+        " (7, 3, 3, 'L');"
+        "insert into Kategoria (KatId, Nazwa) values (5, 'Koszule');"
+        "insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (5, 7, 1, 1);"
+        "insert into Zasob (Tabela, Id, Typ, Sciezka) values (1012, 5, 'Format', '2000<1x7>'),"
+        " (1012, 5, 'ParRozmiar', '7');"
+        "insert into Artykul (ArtId, ArtNazwa) values (2, 'Koszula');"
+        "insert into Towar (TowId, Nazwa, Kod, Skrot, JMId, AsId, TypTowaru, ArtId, KatId, Producent, Aktywny,"
+        " Stawka, CenaEw, CenaDet, CenaHurt, CenaNoc, CenaDod, Zmiana) values (1, 'Koszula XS', '20000',"
+        " 'KOSZULA XS', 1, 3, 0, 2, 5, 30, 1, 2300, 60, 99.99, 99.99, 99.99, 99.99, 45000.5);");
     poprzednieRabaty = UstawRabatyKontrahenta({});
     poprzednieUslugi = UstawUslugiCennika({});
     ZainstalujRabatyKontrahenta();
@@ -448,7 +465,11 @@ protected:
         f->KolejnoscTowarow->Dodaj(120, -1);
         f->OdswiezKontrolki();
         Click(f->CbOkresCenSp);
-        Wpisz(f.get(), w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+        // A price grid's cell: the column of the section named.
+        const int kolumna = w.parametr ? f->HdCeny->GetActiveIndexOfSection(
+                                             f->HdCeny->SectionByName(w.parametr)->GetIndex())
+                                       : w.kolumna;
+        Wpisz(f.get(), w.kontrolka, w.tekst, w.wiersz, kolumna);
         script.AnswerBox(IDYES);
         PressKey(f.get(), w.klawisz, w.shift);
         // Purchase, then sales: the hours of the start and the end as written.
@@ -733,6 +754,27 @@ protected:
         wynik = std::to_string(ilosc);
         break;
       }
+      case Okno::NoweRozmiary: {
+        // Every size of the shirt made, the code of one typed on the second page.
+        ZainstalujWartosciTowaruDlaPozycji();
+        for (int nr : {0, 1, 22, 23, 24, 49, 59}) wykazy->GetParam(nr, true)->SetAsInteger(0);
+        auto a = MakeDataModule<TDmTRVArtykul>(nullptr, wykazy.get());
+        a->Wczytaj(2);
+        NaNastepnymOknie<TFmTRVNoweRozmiary>(script, [](TFmTRVNoweRozmiary* s) {
+          Application->ProcessMessages();
+          PressKey(s, VK_F2);
+          if (s->GetModalResult() == mrNone) s->SetModalResult(mrCancel);
+        });
+        NaOknie<TFmTRVNoweRozmiary2>(script, [&](TFmTRVNoweRozmiary2* s) {
+          s->StatBar->FindButton("Wszystkie")->DoClick();
+          Application->ProcessMessages();
+          Wpisz(s, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          PressKey(s, w.klawisz, w.shift);
+          Application->ProcessMessages();
+        });
+        DodajRozmiaryArtykulu(a.get());
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -774,6 +816,13 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
   const char* const parametryKategorii =
       "select group_concat(ParId || ':' || Kolejnosc || ':' || WartDom, ' ') from (select * from KatParam where"
       " KatId = 4 order by Kolejnosc)";
+  // The milk's retail and wholesale prices the schedule's entries keep.
+  const char* const cenyDetMleka =
+      "select group_concat(CenaDet, ',') from (select CenaDet from HarmCeny where TowId = 120 and CenaDet > 0"
+      " order by HarmId)";
+  const char* const cenyHurtMleka =
+      "select group_concat(CenaHurt, ',') from (select CenaHurt from HarmCeny where TowId = 120 and CenaHurt > 0"
+      " order by HarmId)";
   const Wpis wpisy[] = {
       {Okno::KartaTowaru, "EdNazwa", "Sok jabłkowy 2 l", VK_F2, {}, "select Nazwa from Towar where TowId = 10",
        "Sok jabłkowy 2 l"},
@@ -862,6 +911,8 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       {Okno::ParametrSklepow, "GrWartosci", "Zachód", VK_F2, {}, listaRegionow, "Północ,Wschód,Zachód", 2, 0},
       {Okno::Harmonogram, "MEdOdGodz", "14", VK_F2, {}, nullptr, "14-12,9-12"},
       {Okno::Harmonogram, "MEdDoGodz", "18", VK_F2, {}, nullptr, "9-18,9-12"},
+      {Okno::Harmonogram, "GrCeny", "3,29", VK_F2, {}, cenyDetMleka, "3.29", 0, -1, 0, "CenaDet"},
+      {Okno::Harmonogram, "GrCeny", "2,99", VK_F2, {}, cenyHurtMleka, "2.99", 0, -1, 0, "CenaHurt"},
       {Okno::Harmonogram, "MEdOdGodzSp", "11", VK_F2, {}, nullptr, "9-12,11-12"},
       {Okno::Harmonogram, "MEdDoGodzSp", "20", VK_F2, {}, nullptr, "9-12,9-20"},
       {Okno::Urzadzenie, "EdNazwa", "Posnet Thermal HD przy wyjściu", VK_F2, {},
@@ -910,6 +961,10 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       // Its texts are typed only into the add row.
       {Okno::RodzajeWysylki, "GrTeksty", "Odbiór osobisty", VK_F2, {}, wysylki, "Kurier;Odbiór osobisty;Paczkomat", 2,
        0},
+      // Its settings last: the sizes wizard's OK.
+      {Okno::NoweRozmiary, "GrRozmiary", "20009", VK_F2, {},
+       "select group_concat(Kod, ';') from (select Kod from Towar where ArtId = 2 and TowId <> 1 order by Kod)",
+       "20001;20002;20009", 2, 1},
   };
   for (const Wpis& w : wpisy) {
     SCOPED_TRACE(std::string(w.kontrolka) + " " + w.tekst);
