@@ -54,12 +54,15 @@
 #include "goods/catalogue/Ftrvzgas.h"
 #include "goods/catalogue/Utrvzgas.h"
 #include "goods/classification/Dtrvkatg.h"
+#include "goods/classification/Dtrvwzor.h"
 #include "goods/classification/Ftrvfmkt.h"
 #include "goods/classification/Ftrvfmpa.h"
+#include "goods/classification/Ftrvfmwz.h"
 #include "goods/classification/Ftrvparf.h"
 #include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvharm.h"
+#include "stock/Dtrvjm.h"
 #include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmha.h"
 #include "prices/Ftrvfmsk.h"
@@ -125,7 +128,8 @@ enum class Okno {
   NarzucanieMarzy,
   Kategoria,
   WydrukEtykiet,
-  NoweRozmiary
+  NoweRozmiary,
+  Wzorzec
 };
 
 struct Wpis {
@@ -775,6 +779,39 @@ protected:
         DodajRozmiaryArtykulu(a.get());
         break;
       }
+      case Okno::Wzorzec: {
+        // A new pattern: 1 of the set out, 2 and 3 of its parts in; the quantity
+        // of a line typed in its column, then F2 or a move.
+        const TTRVBlokadaWzorcowPrzesuniec blokada = UstawBlokadeWzorcowPrzesuniec(nullptr);
+        const TTRVFabrykaJednostek jednostki = UstawFabrykeJednostek(nullptr);
+        ZainstalujJednostkiTowarow();
+        auto wz = MakeDataModule<TDmTRVWzorzec>(nullptr, wykazy.get());
+        for (const auto& [towId, ilosc] : std::initializer_list<std::pair<int, Extended>>{{201, -1}, {211, 2}, {221, 3}})
+          wz->UstawIlosci(wz->DodajPozycje(towId, -1), ilosc);
+        auto linie = [&] {
+          wynik.clear();
+          for (int i = 0; i < wz->GetIloscPozycji(); ++i)
+            wynik += (i ? " " : "") + std::to_string(wz->GetTowId(i)) + ":" +
+                     std::to_string(static_cast<int>(wz->GetIlosc(i)));
+        };
+        NaOknie<TFmTRVFormularzWzorca>(script, [&](TFmTRVFormularzWzorca* f) {
+          f->AktywujKontrolke(f->GrPozycje);
+          f->GrPozycje->SetSelRow(w.wiersz);
+          f->UstawStan();
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, f->IndeksKolumny(w.parametr));
+          if (w.klawisz == VK_F2) script.AnswerBox(IDYES);
+          PressKey(f, w.klawisz, w.shift);
+          Application->ProcessMessages();
+          if (w.klawisz != VK_F2) linie();
+        });
+        if (wz->Edytuj()) {
+          wz->Wczytaj(wz->GetId());
+          linie();
+        }
+        UstawFabrykeJednostek(jednostki);
+        UstawBlokadeWzorcowPrzesuniec(blokada);
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -794,8 +831,8 @@ protected:
   TTRVNazwyTypowKart poprzednieKarty;
   TTRVUtworzRabatyKontrahenta poprzednieRabaty;
   TTRVUslugiCennika poprzednieUslugi;
-  // Rights 2 and 6 edit the goods' index and losses, 48 marks the devices of an operation.
-  const std::vector<int> prawa{1, 2, 6, 7, 11, 12, 13, 14, 26, 42, 48, 65, 67, 68, 77, 78, 94};
+  // Rights 2 and 6 edit the goods' index and losses, 24 the patterns, 48 marks the devices of an operation.
+  const std::vector<int> prawa{1, 2, 6, 7, 11, 12, 13, 14, 24, 26, 42, 48, 65, 67, 68, 77, 78, 94};
   TTRVSterownik kasa{1};
   TTRVSterownik drukarka{5};
   TList sterowniki;
@@ -961,6 +998,8 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       // Its texts are typed only into the add row.
       {Okno::RodzajeWysylki, "GrTeksty", "Odbiór osobisty", VK_F2, {}, wysylki, "Kurier;Odbiór osobisty;Paczkomat", 2,
        0},
+      {Okno::Wzorzec, "GrPozycje", "4", VK_F2, {}, nullptr, "201:-4 211:2 221:3", 0, -1, 0, "Rozchod"},
+      {Okno::Wzorzec, "GrPozycje", "7", VK_DOWN, {ssShift}, nullptr, "201:-1 221:3 211:7", 1, -1, 0, "Przychod"},
       // Its settings last: the sizes wizard's OK.
       {Okno::NoweRozmiary, "GrRozmiary", "20009", VK_F2, {},
        "select group_concat(Kod, ';') from (select Kod from Towar where ArtId = 2 and TowId <> 1 order by Kod)",
