@@ -60,7 +60,10 @@
 #include "goods/classification/Ftrvfmwz.h"
 #include "goods/classification/Ftrvparf.h"
 #include "goods/classification/Ftrvpars.h"
+#include "goods/barcodes/Dtrvlikw.h"
+#include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "goods/windows/Ftrvkodt.h"
 #include "prices/Dtrvharm.h"
 #include "stock/Dtrvjm.h"
 #include "prices/Ftrvdtwy.h"
@@ -129,7 +132,9 @@ enum class Okno {
   Kategoria,
   WydrukEtykiet,
   NoweRozmiary,
-  Wzorzec
+  Wzorzec,
+  Waluta,
+  KodTowaru
 };
 
 struct Wpis {
@@ -204,6 +209,7 @@ protected:
         "insert into Kontrahent (KontrId, Nazwa, Producent, Odbiorca, Dostawca, Aktywny) values"
         " (40, 'Wedel', 1, 0, 0, 1);"
         "insert into OdbProd (OdbId, ProdId, RabatProd) values (31, 40, 0.074);"
+        "insert into Odbiorca (KontrId, TowId, RabatTow, StalaCena) values (31, 10, 0.126, null);"
         "insert into KontrOpis (KontrId, Znaczenie, Tekst) values (31, 31, 'KR12345;WA 777');"
         // A weighed-barcode format and an article.
         "insert into KodWazony (KWId, Prefix, Nazwa, CzescStala, WartoscWKodzie, DodKontrola, PrecyzjaWKodzie)"
@@ -368,17 +374,22 @@ protected:
         f->OdswiezKontrolki();
         f->Show();
         f->PgCtrl->SetActivePage(f->TsOdbiorca);
-        int wiersz = w.wiersz;
+        int wiersz = w.wiersz, kolumna = w.kolumna;
+        const bool towary = w.kontrolka == std::string("GrTowary");
         if (w.parametr) {
           TRVAktywujKontrolke(dynamic_cast<TControl*>(f->FindComponent(w.kontrolka)));
           Application->ProcessMessages();
           wiersz = WierszZTekstem(dynamic_cast<TMCustomGrid*>(f->FindComponent(w.kontrolka)), w.parametr);
         }
-        Wpisz(f.get(), w.kontrolka, w.tekst, wiersz, w.kolumna);
+        // The goods' discount column.
+        if (towary)
+          for (int i = 0; i < f->HdTowary->GetActiveSectionCount(); ++i)
+            if (f->HdTowary->GetActiveSections(i)->GetName() == "RabatTow") kolumna = i;
+        Wpisz(f.get(), w.kontrolka, w.tekst, wiersz, kolumna);
         if (w.klawisz == VK_F2) script.AnswerBox(IDYES);
         PressKey(f.get(), w.klawisz, w.shift);
         Application->ProcessMessages();
-        if (w.parametr) {
+        if (w.parametr && !towary) {
           // The producer's discount the arrows leave.
           Extended x = -1;
           k->GetRabatyProducentowOdbiorcy()->PodajRabat(40, x);
@@ -812,6 +823,41 @@ protected:
         UstawBlokadeWzorcowPrzesuniec(blokada);
         break;
       }
+      case Okno::Waluta: {
+        auto usd = MakeDataModule<TDmTRVWaluta>(nullptr, wykazy.get());
+        usd->Wczytaj(2);
+        NaOknie<TFmTRVFormularzWaluty>(script, [&](TFmTRVFormularzWaluty* f) {
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          script.AnswerBox(IDYES);
+          PressKey(f, w.klawisz, w.shift);
+        });
+        usd->Edytuj();
+        break;
+      }
+      case Okno::KodTowaru: {
+        // The item chosen by its code and the quantity: "towId|quantity".
+        auto lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
+        auto kody = MakeDataModule<TDmTRVListaKodowWazonych>(nullptr, wykazy.get(), false);
+        kody->Odswiez();
+        NaOknie<TFmTRVKodTowaru>(script, [&](TFmTRVKodTowaru* o) {
+          // "2*" before the code opens the quantity, then typed over.
+          if (w.kontrolka != std::string("EdKod")) {
+            o->AktywujKontrolke(o->EdKod);
+            Application->ProcessMessages();
+            TypeText(o, "2*5900001000014");
+          }
+          Wpisz(o, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          PressKey(o, w.klawisz, w.shift);
+        });
+        int towId = -1;
+        AnsiString kod;
+        bool zListy = false, kodWazony = false, wartoscWKodzie = false, iloscPodana = true;
+        Extended wartosc = 0, ilosc = 0, ileWKodzie = -1;
+        WybierzTowarWgKodu(towId, kod, lista.get(), kody.get(), zListy, 1, kodWazony, wartoscWKodzie, wartosc, ilosc,
+                           iloscPodana, nullptr, nullptr, &ileWKodzie);
+        wynik = std::to_string(towId) + "|" + FloatToStr(static_cast<double>(ilosc));
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -933,6 +979,16 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       {Okno::WydrukEtykiet, "MEdIleSztuk", "42", VK_F2, {}, nullptr, "42"},
       {Okno::WydrukEtykiet, "MEdIleSztuk", "42", VK_UP, {ssCtrl}, nullptr, "43"},
       {Okno::WydrukEtykiet, "MEdIleSztuk", "42", VK_DOWN, {ssCtrl}, nullptr, "41"},
+      {Okno::Waluta, "EdNazwa", "Dolar Stanów Zjednoczonych", VK_F2, {}, "select Nazwa from Waluta where WalId = 2",
+       "Dolar Stanów Zjednoczonych"},
+      {Okno::Waluta, "MEdPLN", "4.05", VK_F2, {}, "select Kurs from Waluta where WalId = 2", "4.05"},
+      {Okno::Waluta, "MEdSpread", "2", VK_F2, {}, "select Spread from Waluta where WalId = 2", "0.02"},
+      {Okno::Waluta, "MEdPLNZak", "3.98", VK_F2, {}, "select KursZak from Waluta where WalId = 2", "3.98"},
+      {Okno::KodTowaru, "EdKod", "5900001000014", VK_F2, {}, nullptr, "10|0"},
+      {Okno::KodTowaru, "MEdIlosc", "3", VK_F2, {}, nullptr, "10|3"},
+      // The juice as the card's row above named it.
+      {Okno::Kontrahent, "GrTowary", "15", VK_F2, {}, "select RabatTow from Odbiorca where KontrId = 31 and TowId = 10",
+       "0.15", -1, -1, 0, "Sok jabłkowy 2 l"},
       {Okno::NumeryRejestracyjne, "GrNumery", "PO 5KL22", VK_F2, {}, nullptr, "KR12345;PO 5KL22;WA 777", 2, 0},
       {Okno::Kontrahent, "MEdRabatOdbiorcy", "5", VK_F2, {}, "select RabatOdb from Kontrahent where KontrId = 31",
        "0.05"},
