@@ -1,12 +1,9 @@
-// The windows that save or compute take what is still being typed: for
-// each control a command uses, a value typed into it and left unaccepted,
-// then the command's key, and the value in the data. The goods card, the
-// contractor form, the currency rate dialog, the filter condition dialog,
-// the value lists of the goods and shop parameters, the price schedule's
-// entry with its own sales period, the device form, the devices window with
-// its operation's parameters and schedule time, the gastronomy set editor,
-// the date range dialog, the user form, the loyal-customer form, the
-// assortment form, the country form and the list of shipping kinds.
+// The windows that save, print or compute take what is still being typed:
+// for each control a command uses (an edit, a single-field editor, a grid's
+// cell editor, a configuration grid, a spin), a value typed into it and left
+// unaccepted, then the command's key (save, OK, a move, an insert, an arrow),
+// and the value in the data or in the window's own result: the back
+// office's forms, dialogs and wizards, one row per control and command.
 #include "admin/Dtrvkraj.h"
 #include "admin/Dtrvuzyt.h"
 #include "admin/Dtrvwal.h"
@@ -14,6 +11,8 @@
 #include "admin/Ftrvfmuz.h"
 #include "admin/Ftrvfmwa.h"
 #include "admin/Ftrvkurs.h"
+#include "admin/Ftrvprow.h"
+#include "admin/Ftrvpzcw.h"
 #include "context/Dwykazy.h"
 #include "context/Ftrvltek.h"
 #include "context/Utrvdlog.h"
@@ -134,7 +133,8 @@ enum class Okno {
   NoweRozmiary,
   Wzorzec,
   Waluta,
-  KodTowaru
+  KodTowaru,
+  GrupaSklepow
 };
 
 struct Wpis {
@@ -858,6 +858,19 @@ protected:
         wynik = std::to_string(towId) + "|" + FloatToStr(static_cast<double>(ilosc));
         break;
       }
+      case Okno::GrupaSklepow: {
+        // The name a shop group is saved under.
+        TTRVGrupaSklepow grupa(wykazy.get());
+        grupa.Odswiez();
+        AnsiString nazwa;
+        NaOknie<TFmTRVZapisGrupySklepow>(script, [&](TFmTRVZapisGrupySklepow* d) {
+          Wpisz(d, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          PressKey(d, w.klawisz, w.shift);
+        });
+        ZapiszGrupeSklepow(nazwa, &grupa, true);
+        wynik = nazwa;
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -989,6 +1002,7 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       // The juice as the card's row above named it.
       {Okno::Kontrahent, "GrTowary", "15", VK_F2, {}, "select RabatTow from Odbiorca where KontrId = 31 and TowId = 10",
        "0.15", -1, -1, 0, "Sok jabłkowy 2 l"},
+      {Okno::GrupaSklepow, "EdNazwa", "Sklepy_poludnie", VK_F2, {}, nullptr, "Sklepy_poludnie"},
       {Okno::NumeryRejestracyjne, "GrNumery", "PO 5KL22", VK_F2, {}, nullptr, "KR12345;PO 5KL22;WA 777", 2, 0},
       {Okno::Kontrahent, "MEdRabatOdbiorcy", "5", VK_F2, {}, "select RabatOdb from Kontrahent where KontrId = 31",
        "0.05"},
