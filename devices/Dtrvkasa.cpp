@@ -213,8 +213,12 @@ void TDmTRVKasa::WyczyscWlasne() {
 }
 
 void TDmTRVKasa::PokazParametryObce() {
+  // In name order, whatever order the rows were read in.
+  std::vector<std::pair<AnsiString, AnsiString>> obce = ParametryObce;
+  std::stable_sort(obce.begin(), obce.end(),
+                   [](const auto& a, const auto& b) { return CompareText(a.first, b.first) < 0; });
   int nr = 0;
-  for (const auto& [nazwa, wartosc] : ParametryObce) {
+  for (const auto& [nazwa, wartosc] : obce) {
     AnsiString wewnetrzna;
     do wewnetrzna = "ParametrZapisany" + IntToStr(++nr);
     while (CfgWlasne->FindParam(wewnetrzna));
