@@ -16,6 +16,7 @@
 #include "context/Dwykazy.h"
 #include "context/Ftrvltek.h"
 #include "context/Utrvdlog.h"
+#include "context/Utrvkcen.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvkthp.h"
 #include "contractors/Ftrvfmkp.h"
@@ -134,7 +135,8 @@ enum class Okno {
   Wzorzec,
   Waluta,
   KodTowaru,
-  GrupaSklepow
+  GrupaSklepow,
+  KartaTowaruCentrali
 };
 
 struct Wpis {
@@ -871,6 +873,33 @@ protected:
         wynik = nazwa;
         break;
       }
+      case Okno::KartaTowaruCentrali: {
+        // The head office keeps the goods: the range of its margins (20 % to 30 %)
+        // on the card's own price page; what the editor shows when opened again.
+        wykazy->KontrolaCentralna->ZarzTowK = true;
+        wykazy->GetParam(0, true)->SetAsString("1");
+        baza->ExecSQL("delete from Notatki where TowId = 10 and Kolejnosc = 11");
+        baza->ExecSQL("insert into Notatki (TowId, Kolejnosc, Tekst) values (10, 11, '" +
+                      ZakodujKCCenySp(3, false, false, 0, 0.2, 0.3, 0.25) + "')");
+        for (int raz = 0; raz < 2; ++raz) {
+          auto t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+          t->Wczytaj(10);
+          NaOknie<TFmTRVFormularzTowaru>(script, [&](TFmTRVFormularzTowaru* f) {
+            if (raz == 1) {
+              wynik = Pokazany(f, w.kontrolka);
+              return;
+            }
+            Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+            script.AnswerBox(IDYES);
+            PressKey(f, w.klawisz, w.shift);
+            Application->ProcessMessages();
+          });
+          t->Edytuj();
+        }
+        wykazy->GetParam(0, true)->SetAsString("0");
+        wykazy->KontrolaCentralna->ZarzTowK = false;
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -1003,6 +1032,11 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       {Okno::Kontrahent, "GrTowary", "15", VK_F2, {}, "select RabatTow from Odbiorca where KontrId = 31 and TowId = 10",
        "0.15", -1, -1, 0, "Sok jabłkowy 2 l"},
       {Okno::GrupaSklepow, "EdNazwa", "Sklepy_poludnie", VK_F2, {}, nullptr, "Sklepy_poludnie"},
+      {Okno::KartaTowaruCentrali, "MEdEmpMarza", "28", VK_F2, {}, nullptr, "28.00"},
+      {Okno::KartaTowaruCentrali, "MEdEmpMarzaMin", "22", VK_F2, {}, nullptr, "22.00"},
+      // A gross price inside the margins' range over the purchase price 7,50.
+      {Okno::KartaTowaruCentrali, "MEdEmpCenaSpBrutto", "11,50", VK_F2, {}, nullptr, "11,50"},
+      {Okno::KartaTowaruCentrali, "MEdEmpRabatKasowy", "4", VK_F2, {}, nullptr, "4.00 %"},
       {Okno::NumeryRejestracyjne, "GrNumery", "PO 5KL22", VK_F2, {}, nullptr, "KR12345;PO 5KL22;WA 777", 2, 0},
       {Okno::Kontrahent, "MEdRabatOdbiorcy", "5", VK_F2, {}, "select RabatOdb from Kontrahent where KontrId = 31",
        "0.05"},
