@@ -36,6 +36,7 @@
 #include "devices/Utrvster.h"
 #include "documents/Ftrvzdat.h"
 #include "exchange/labels/Dtrvdret.h"
+#include "exchange/print/Dtrvdruk.h"
 #include "exchange/labels/Ftrvprzet.h"
 #include "exchange/labels/Utrvetyk.h"
 #include "documents/Utrvzdat.h"
@@ -74,11 +75,13 @@
 #include "prices/Ftrvgnmr.h"
 #include "prices/Utrvrabw.h"
 #include "qx7data/Kmquery.h"
+#include "qx7print/Mprinter.h"
 #include "tests/prices/HarmTestSupport.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/NaOknieDoEsc.h"
 #include "tests/support/OknaTestSupport.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/Wiersze.h"
@@ -238,6 +241,7 @@ protected:
     ZainstalujRabatyKontrahenta();
     ZainstalujCennikKontrahenta();
     baza->SetBlokadaMigracjiWag(true);
+    TowaryHarmonogramu(*baza);
     Prawa(prawa);
     Sterowniki();
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, &sterowniki, baza.get(), nullptr);
@@ -487,6 +491,20 @@ protected:
                                              f->HdCeny->SectionByName(w.parametr)->GetIndex())
                                        : w.kolumna;
         Wpisz(f.get(), w.kontrolka, w.tekst, w.wiersz, kolumna);
+        if (w.klawisz == VK_F4) {
+          // The printout's line of the milk: the price it shows.
+          const std::string pdf = tmp.File("harmonogram.pdf");
+          wykazy->GetDrukarka()->Drukarka->SetPdfFileName(pdf);
+          NaNastepnymOknie<TMPrintPreview>(script, [](TMPrintPreview* podglad) { Click(podglad->BtnDrukuj); });
+          PressKey(f.get(), w.klawisz, w.shift);
+          const std::string tekst = PdfText(pdf);
+          const auto od = tekst.find("Mleko łaciate");
+          const std::string linia = od == std::string::npos ? tekst : tekst.substr(od, tekst.find('\n', od) - od);
+          wynik = linia.find(w.tekst) != std::string::npos ? w.tekst : linia;
+          f.reset();
+          SetClock(nullptr);
+          break;
+        }
         script.AnswerBox(IDYES);
         PressKey(f.get(), w.klawisz, w.shift);
         // Purchase, then sales: the hours of the start and the end as written.
@@ -941,13 +959,11 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
   const char* const parametryKategorii =
       "select group_concat(ParId || ':' || Kolejnosc || ':' || WartDom, ' ') from (select * from KatParam where"
       " KatId = 4 order by Kolejnosc)";
-  // The milk's retail and wholesale prices the schedule's entries keep.
+  // The milk's retail and wholesale prices the schedule's sales entry keeps.
   const char* const cenyDetMleka =
-      "select group_concat(CenaDet, ',') from (select CenaDet from HarmCeny where TowId = 120 and CenaDet > 0"
-      " order by HarmId)";
+      "select CenaDet from HarmCeny where TowId = 120 and HarmId in (select HarmId from HarmWpis where HarmTyp = 1)";
   const char* const cenyHurtMleka =
-      "select group_concat(CenaHurt, ',') from (select CenaHurt from HarmCeny where TowId = 120 and CenaHurt > 0"
-      " order by HarmId)";
+      "select CenaHurt from HarmCeny where TowId = 120 and HarmId in (select HarmId from HarmWpis where HarmTyp = 1)";
   const Wpis wpisy[] = {
       {Okno::KartaTowaru, "EdNazwa", "Sok jabłkowy 2 l", VK_F2, {}, "select Nazwa from Towar where TowId = 10",
        "Sok jabłkowy 2 l"},
@@ -1052,6 +1068,7 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
       {Okno::ParametrSklepow, "GrWartosci", "Zachód", VK_F2, {}, listaRegionow, "Północ,Wschód,Zachód", 2, 0},
       {Okno::Harmonogram, "MEdOdGodz", "14", VK_F2, {}, nullptr, "14-12,9-12"},
       {Okno::Harmonogram, "MEdDoGodz", "18", VK_F2, {}, nullptr, "9-18,9-12"},
+      {Okno::Harmonogram, "GrCeny", "3,19", VK_F4, {}, nullptr, "3,19", 0, -1, 0, "CenaDet"},
       {Okno::Harmonogram, "GrCeny", "3,29", VK_F2, {}, cenyDetMleka, "3.29", 0, -1, 0, "CenaDet"},
       {Okno::Harmonogram, "GrCeny", "2,99", VK_F2, {}, cenyHurtMleka, "2.99", 0, -1, 0, "CenaHurt"},
       {Okno::Harmonogram, "MEdOdGodzSp", "11", VK_F2, {}, nullptr, "9-12,11-12"},
@@ -1113,7 +1130,7 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
     SCOPED_TRACE(std::string(w.kontrolka) + " " + w.tekst);
     const std::string wynik = Wykonaj(w);
     EXPECT_EQ(w.sql ? PierwszaWartosc(*baza, w.sql) : wynik, w.wynik);
-    EXPECT_TRUE(TakeExceptions().empty());
+    for (const auto& e : TakeExceptions()) ADD_FAILURE() << e.message;
     script.boxes.clear();
   }
 }
