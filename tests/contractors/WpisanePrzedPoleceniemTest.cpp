@@ -139,7 +139,9 @@ enum class Okno {
   Waluta,
   KodTowaru,
   GrupaSklepow,
-  KartaTowaruCentrali
+  KartaTowaruCentrali,
+  EtykietaTowaru,
+  MarzeAsortymentu
 };
 
 struct Wpis {
@@ -918,6 +920,44 @@ protected:
         wykazy->KontrolaCentralna->ZarzTowK = false;
         break;
       }
+      case Okno::EtykietaTowaru: {
+        // The label the key queues (F3 the shop's, Ctrl+F3 the system's): "name|retail price".
+        wykazy->Etykiety = new TTRVEtykiety(wykazy.get());
+        TDmTRVDrukarkaEtykiet* sklep = wykazy->Etykiety->DodajDrukarke();
+        sklep->Nazwa = "Drukarka sklepowa";
+        sklep->Sterownik = "Etyk_Sklep";
+        sklep->Buforowanie = 1000;
+        wykazy->Etykiety->EtykietaNaZadanie1->Sterownik = "Etyk_Sklep";
+        wykazy->Etykiety->EtykietaNaZadanie2->Sterownik = "Etyk_Sklep";
+        wykazy->GetParam(96, true)->SetAsString("1");
+        auto t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+        t->Wczytaj(10);
+        NaOknie<TFmTRVFormularzTowaru>(script, [&](TFmTRVFormularzTowaru* f) {
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          PressKey(f, w.klawisz, w.shift);
+          Application->ProcessMessages();
+        });
+        t->Edytuj();
+        for (sklep->DSKolejka->First(); !sklep->DSKolejka->GetEof(); sklep->DSKolejka->Next())
+          if (auto* m = dynamic_cast<TTRVTowarDlaEtykiety*>(static_cast<TObject*>(sklep->DSKolejka->GetData())))
+            wynik = std::string(m->Nazwa) + "|" + FloatToStr(static_cast<double>(m->CenaDet));
+        wykazy->Etykiety.Zwolnij();
+        wykazy->GetParam(96, true)->SetAsString("0");
+        break;
+      }
+      case Okno::MarzeAsortymentu: {
+        // Ctrl+F5: the retail price the assortment's margin gives on the purchase price.
+        auto t = MakeDataModule<TDmTRVTowar>(nullptr, wykazy.get());
+        t->Wczytaj(10);
+        NaOknie<TFmTRVFormularzTowaru>(script, [&](TFmTRVFormularzTowaru* f) {
+          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+          PressKey(f, w.klawisz, w.shift);
+          Application->ProcessMessages();
+          wynik = FloatToStr(static_cast<double>(f->GetTowar()->GetCenaDet()));
+        });
+        t->Edytuj();
+        break;
+      }
       case Okno::ParametrSklepow: {
         auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
         p->Wczytaj(1);
@@ -1121,6 +1161,12 @@ TEST_F(WpisanePrzedPoleceniem, EveryCommandTakesTheValueStillBeingTyped) {
        0},
       {Okno::Wzorzec, "GrPozycje", "4", VK_F2, {}, nullptr, "201:-4 211:2 221:3", 0, -1, 0, "Rozchod"},
       {Okno::Wzorzec, "GrPozycje", "7", VK_DOWN, {ssShift}, nullptr, "201:-1 221:3 211:7", 1, -1, 0, "Przychod"},
+      // The retail price the head office's row above saved.
+      {Okno::EtykietaTowaru, "EdNazwa", "Sok jabłkowy 3 l", VK_F3, {ssCtrl}, nullptr, "Sok jabłkowy 3 l|9,3496"},
+      {Okno::EtykietaTowaru, "MEdCenaDet", "12,34", VK_F3, {ssCtrl}, nullptr, "Sok jabłkowy 2 l|12,34"},
+      {Okno::EtykietaTowaru, "MEdCenaDet", "12,35", VK_F3, {}, nullptr, "Sok jabłkowy 2 l|12,35"},
+      // 8,40 with the 30 % the assortment's row above gave.
+      {Okno::MarzeAsortymentu, "MEdCenaEw", "8,40", VK_F5, {ssCtrl}, nullptr, "10,92"},
       // Its settings last: the sizes wizard's OK.
       {Okno::NoweRozmiary, "GrRozmiary", "20009", VK_F2, {},
        "select group_concat(Kod, ';') from (select Kod from Towar where ArtId = 2 and TowId <> 1 order by Kod)",
