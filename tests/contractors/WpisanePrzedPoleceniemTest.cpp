@@ -819,8 +819,8 @@ protected:
         const TTRVFabrykaJednostek jednostki = UstawFabrykeJednostek(nullptr);
         ZainstalujJednostkiTowarow();
         auto wz = MakeDataModule<TDmTRVWzorzec>(nullptr, wykazy.get());
-        for (const auto& [towId, ilosc] : std::initializer_list<std::pair<int, Extended>>{{201, -1}, {211, 2}, {221, 3}})
-          wz->UstawIlosci(wz->DodajPozycje(towId, -1), ilosc);
+        const std::pair<int, Extended> pozycje[] = {{201, -1}, {211, 2}, {221, 3}};
+        for (const auto& [towId, ilosc] : pozycje) wz->UstawIlosci(wz->DodajPozycje(towId, -1), ilosc);
         auto linie = [&] {
           wynik.clear();
           for (int i = 0; i < wz->GetIloscPozycji(); ++i)
