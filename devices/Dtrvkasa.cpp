@@ -182,7 +182,8 @@ void TDmTRVKasa::UstawTyp(const AnsiString& kod) {
   const int kategoria = KategoriaSterownikaUrzadzenia(GetRodzaj());
   if (!s && !Trim(kod).empty() && kategoria != 0) {
     ZlozParametry();
-    CfgWlasne->GetParams()->Clear();
+    WyczyscWlasne();
+    PokazParametryObce();
     sterownik_ = nullptr;
     throw ETRVWDError(WD2843_NieznanySterownik, Trim(kod));
   }
@@ -193,20 +194,52 @@ void TDmTRVKasa::UstawTyp(const AnsiString& kod) {
 
 void TDmTRVKasa::WybierzSterownik(TTRVSterownik* s) {
   ZlozParametry();
-  CfgWlasne->GetParams()->Clear();
+  WyczyscWlasne();
   sterownik_ = s;
-  if (!s) return;
-  WczytajParametrySterownika(s, CfgWlasne, NrKonfiguracjiUrzadzenia(GetRodzaj()));
-  for (int i = 0; i < CfgWlasne->GetParams()->GetCount(); ++i) {
-    TMCfgParam* p = CfgWlasne->GetParams()->GetParams(i);
-    p->SetVisible(p->Tag != 2);
-    if (TMCfgParam* zapisany = CfgKasPar->FindParam(p->GetName())) p->SetValue(zapisany->GetValue());
+  if (s) {
+    WczytajParametrySterownika(s, CfgWlasne, NrKonfiguracjiUrzadzenia(GetRodzaj()));
+    for (int i = 0; i < CfgWlasne->GetParams()->GetCount(); ++i) {
+      TMCfgParam* p = CfgWlasne->GetParams()->GetParams(i);
+      p->SetVisible(p->Tag != 2);
+      if (TMCfgParam* zapisany = CfgKasPar->FindParam(p->GetName())) p->SetValue(zapisany->GetValue());
+    }
   }
+  PokazParametryObce();
+}
+
+void TDmTRVKasa::WyczyscWlasne() {
+  wierszeObce_.clear();
+  CfgWlasne->GetParams()->Clear();
+}
+
+void TDmTRVKasa::PokazParametryObce() {
+  // In name order, whatever order the rows were read in.
+  std::vector<std::pair<AnsiString, AnsiString>> obce = ParametryObce;
+  std::stable_sort(obce.begin(), obce.end(),
+                   [](const auto& a, const auto& b) { return CompareText(a.first, b.first) < 0; });
+  int nr = 0;
+  for (const auto& [nazwa, wartosc] : obce) {
+    AnsiString wewnetrzna;
+    do wewnetrzna = "ParametrZapisany" + IntToStr(++nr);
+    while (CfgWlasne->FindParam(wewnetrzna));
+    TMCfgParam* p = CfgWlasne->GetParams()->Add();
+    p->SetName(wewnetrzna);
+    p->SetTitle(nazwa);
+    p->SetValue(wartosc);
+    p->SetEditStyle(mesStatic);
+    p->SetAllowEdit(false);
+    wierszeObce_.push_back(p);
+  }
+}
+
+bool TDmTRVKasa::CzyParametrObcy(const TMCfgParam* p) const {
+  return std::find(wierszeObce_.begin(), wierszeObce_.end(), p) != wierszeObce_.end();
 }
 
 void TDmTRVKasa::ZlozParametry() {
   for (int i = 0; i < CfgWlasne->GetParams()->GetCount(); ++i) {
     TMCfgParam* p = CfgWlasne->GetParams()->GetParams(i);
+    if (CzyParametrObcy(p)) continue;
     CfgKasPar->DodajParametr(p->GetName(), p->GetValue(), 0);
   }
 }
@@ -286,6 +319,7 @@ TTRVZmianyKasy TDmTRVKasa::GetZmiany() {
   if (Przydzialy != PrzydzialyOdczytane) bit(zkPrzydzialy);
   for (int i = 0; i < CfgWlasne->GetParams()->GetCount(); ++i) {
     TMCfgParam* p = CfgWlasne->GetParams()->GetParams(i);
+    if (CzyParametrObcy(p)) continue;
     TMCfgParam* zapisany = CfgKasPar->FindParam(p->GetName());
     if (!zapisany || zapisany->GetValue() != p->GetValue()) {
       bit(zkParametrySterownika);
@@ -319,7 +353,7 @@ void TDmTRVKasa::Wyczysc() {
   PrzydzialyOdczytane.clear();
   CfgKasPar->GetParams()->Clear();
   ParametryObce.clear();
-  CfgWlasne->GetParams()->Clear();
+  WyczyscWlasne();
   sterownik_ = nullptr;
   TDmTRVElement::Wyczysc();
 }
@@ -329,7 +363,7 @@ void TDmTRVKasa::Inicjuj(bool nowy, int id) {
   PrzydzialyOdczytane.clear();
   CfgKasPar->GetParams()->Clear();
   ParametryObce.clear();
-  CfgWlasne->GetParams()->Clear();
+  WyczyscWlasne();
   sterownik_ = nullptr;
   ZmienioneParametryKasy = false;
   parametryOdczytane_.clear();

@@ -111,7 +111,10 @@ public:
   TMConfig* CfgWlasne;
   // Stored parameters whose names a configuration cannot take (written by a
   // driver or the till server), kept as stored and written back by a save.
+  // CfgWlasne shows each after the driver's parameters as a row that cannot
+  // be edited, titled by its stored name; no driver and no save takes it.
   std::vector<std::pair<AnsiString, AnsiString>> ParametryObce;
+  bool CzyParametrObcy(const TMCfgParam* p) const;
   // The assortment ids as read and as edited, in order.
   std::vector<int> PrzydzialyOdczytane;
   std::vector<int> Przydzialy;
@@ -137,6 +140,9 @@ private:
   // The driver of kod in the kind's category; nil for "" or a kind outside 1..6.
   TTRVSterownik* SzukajSterownika(const AnsiString& kod);
   void WybierzSterownik(TTRVSterownik* s);
+  // CfgWlasne emptied, or given the rows of ParametryObce.
+  void WyczyscWlasne();
+  void PokazParametryObce();
   // The parameters and assignments the user changed, against those read.
   void ZmienParametry(int id);
   void ZmienPrzydzialy(int id);
@@ -157,6 +163,7 @@ private:
   TMField* pAktywny_;
   TMField* pStanowisko_;
   TTRVSterownik* sterownik_ = nullptr;
+  std::vector<const TMCfgParam*> wierszeObce_;
 };
 
 // Deletes (Aktywny 0) or restores (Aktywny 1) a device: nothing when it is

@@ -579,7 +579,9 @@ bool TFmTRVFormularzKasy::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwolo
     if (PgCtrl->GetActivePage() == TsParametry && GetKasa()->GetTyp() == SterownikVentro) {
       if (!dozwolony || !CzyPrawoEdycji()) return false;
       TMConfig* cfg = GetKasa()->CfgWlasne;
-      for (int i = 1; i < cfg->GetParams()->GetCount(); i += 2) cfg->GetParams()->GetParams(i)->SetAsString(ins ? "1" : "0");
+      for (int i = 1; i < cfg->GetParams()->GetCount(); i += 2)
+        if (!GetKasa()->CzyParametrObcy(cfg->GetParams()->GetParams(i)))
+          cfg->GetParams()->GetParams(i)->SetAsString(ins ? "1" : "0");
       GrParametry->Invalidate();
       UstawStan();
       return true;

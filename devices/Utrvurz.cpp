@@ -10,13 +10,14 @@
 
 namespace {
 
-// Copies the parameters of zrodlo whose names the set lacks.
-void Dolacz(TMConfig* cel, TMConfig* zrodlo) {
+// Copies the parameters of zrodlo whose names the set lacks; the rows that
+// only show a device's kept parameters stay behind.
+void Dolacz(TMConfig* cel, TMConfig* zrodlo, const TDmTRVKasa* kasa = nullptr) {
   if (!zrodlo) return;
   for (int i = 0; i < zrodlo->GetParams()->GetCount(); ++i) {
     TMCfgParam* p = zrodlo->GetParams()->GetParams(i);
     const AnsiString nazwa = Trim(p->GetName());
-    if (nazwa.empty() || cel->FindParam(nazwa)) continue;
+    if (nazwa.empty() || cel->FindParam(nazwa) || (kasa && kasa->CzyParametrObcy(p))) continue;
     cel->DodajParametr(nazwa, p->GetValue(), 0);
   }
 }
@@ -32,7 +33,7 @@ TTRVUrzadzenie::TTRVUrzadzenie(TDmTRVKasa* kasa, TMConfig* dodatkowa, const Ansi
   Rodzaj = kasa->GetRodzaj();
   Stanowisko = kasa->GetStanowisko();
   Konfiguracja->GetParams()->Clear();
-  Dolacz(Konfiguracja, kasa->CfgWlasne);
+  Dolacz(Konfiguracja, kasa->CfgWlasne, kasa);
   Dolacz(Konfiguracja, kasa->Wykazy->CfgUrzadzenia);
   Dolacz(Konfiguracja, dodatkowa);
   StawkiVat->Wyczysc();

@@ -3,6 +3,7 @@
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
 #include "devices/Dtrvkasa.h"
+#include "devices/Utrvurz.h"
 #include "devices/Utrvstzw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
@@ -260,6 +261,21 @@ TEST_F(Kasa, AParameterNameTheConfigurationCannotTakeIsKept) {
   auto k = Wczytana(4);
   EXPECT_EQ(k->GetNumer(), 3);
   EXPECT_EQ(k->CfgWlasne->FindParam("Port")->GetValue(), "COM2");
+  // Shown after the driver's own, in name order, as rows no driver is given and no change counts.
+  std::string pokazane;
+  for (int i = 0; i < k->CfgWlasne->GetParams()->GetCount(); ++i) {
+    TMCfgParam* p = k->CfgWlasne->GetParams()->GetParams(i);
+    if (k->CzyParametrObcy(p)) pokazane += (pokazane.empty() ? "" : ";") + p->GetTitle() + "=" + p->GetValue();
+  }
+  EXPECT_EQ(pokazane, "1 baud/s=9600;Port COM=COM5");
+  EXPECT_EQ(k->GetZmiany(), 0u);
+  {
+    TTRVUrzadzenie u(k.get(), nullptr, "", nullptr);
+    for (int i = 0; i < u.Konfiguracja->GetParams()->GetCount(); ++i)
+      EXPECT_FALSE(k->CzyParametrObcy(k->CfgWlasne->FindParam(u.Konfiguracja->GetParams()->GetParams(i)->GetName())))
+          << u.Konfiguracja->GetParams()->GetParams(i)->GetName();
+    EXPECT_EQ(u.Konfiguracja->FindParam("Port")->GetValue(), "COM2");
+  }
   k->CfgWlasne->FindParam("Port")->SetAsString("COM3");
   k->Zapisz();
   EXPECT_EQ(Jeden("select group_concat(ParNazwa || '=' || ParWartosc, ';') from"

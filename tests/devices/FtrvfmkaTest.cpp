@@ -350,6 +350,49 @@ TEST_F(FormularzKasy, UpAndDownMoveTheRowsOfTheParameterGrid) {
   });
 }
 
+// A parameter another program stored under a name the configuration cannot
+// take: a row of its own after the driver's, shown as stored and not
+// editable; it is no change and a save keeps it.
+TEST_F(FormularzKasy, AParameterNameTheConfigurationCannotTakeIsShownAndKept) {
+  baza->ExecSQL("insert into KasPar (KasaId, ParNazwa, ParWartosc) values (2, 'Port COM', 'COM5')");
+  Edytuj(2, 0, [&](TFmTRVFormularzKasy* fm) {
+    EXPECT_FALSE(fm->Element->CzyDoZapisu());
+    PressKey(fm, VK_F6);
+    Application->ProcessMessages();
+    ASSERT_EQ(fm->GetActiveControl(), static_cast<TWinControl*>(fm->GrParametry));
+    ASSERT_EQ(fm->GrParametry->GetRows(), 3);
+    EXPECT_EQ(Tekst(fm->GrParametry, 0, 2), "Port COM");
+    EXPECT_EQ(Tekst(fm->GrParametry, 1, 2), "COM5");
+    TMEditStyle styl = mesEdit;
+    bool edycja = true;
+    fm->GrParametry->GetEditStyle(1, 2, styl, edycja);
+    EXPECT_FALSE(edycja);
+    PressKey(fm, VK_DOWN);
+    PressKey(fm, VK_DOWN);
+    ASSERT_EQ(fm->GrParametry->GetRow(), 2);
+    EXPECT_FALSE(fm->GrParametry->GetEditorMode());
+    TypeText(fm, "9");
+    EXPECT_EQ(Tekst(fm->GrParametry, 1, 2), "COM5");
+    EXPECT_FALSE(fm->Element->CzyDoZapisu());
+    CheckWindow(fm, "FormularzKasyParametrObcy");
+    // A change of the driver's own parameter is saved beside it.
+    PressKey(fm, VK_UP);
+    PressKey(fm, VK_UP);
+    ASSERT_EQ(fm->GrParametry->GetRow(), 0);
+    fm->GrParametry->SetEditorMode(true);
+    for (int i = 0; i < 4; ++i) PressKey(fm, VK_BACK);
+    for (int i = 0; i < 4; ++i) PressKey(fm, VK_DELETE);
+    TypeText(fm, "0");
+    script.AnswerBox(IDYES);
+    PressKey(fm, VK_F2);
+    EXPECT_EQ(fm->GetModalResult(), mrOk);
+  });
+  EXPECT_EQ(Jedno("select group_concat(ParNazwa || '=' || ParWartosc, ';') from (select * from KasPar where"
+                  " KasaId = 2 and ParNazwa not like 'Kolejnosc%' order by ParNazwa collate binary)"),
+            "KopiaParagonu=0;Port COM=COM5;Szuflada=0");
+  EXPECT_TRUE(TakeExceptions().empty());
+}
+
 TEST_F(FormularzKasy, RightFiftyFiveChangesOnlyTheAssortments) {
   Prawa({55});
   Edytuj(1, 0, [&](TFmTRVFormularzKasy* fm) {

@@ -526,6 +526,15 @@ TEST_F(ListaDokumentow, ASavedDocumentIsCopiedIntoItsRow) {
   EXPECT_EQ(l->GetKontrId(), -1);
 }
 
+TEST_F(ListaDokumentow, ATillWithAParameterNoConfigurationTakesIsNamedInTheRow) {
+  Natywnie("insert into KasPar (KasaId, ParNazwa, ParWartosc) values (4, 'Port COM', 'COM1');");
+  auto l = Lista();
+  l->OtworzPusta();
+  l->DodajWiersz(10);
+  EXPECT_EQ(l->Query->FieldByName("NazwaKasy")->GetAsString(), "Kasa przy wejściu");
+  EXPECT_EQ(l->Query->FieldByName("NumerKasy")->GetAsInteger(), 3);
+}
+
 TEST_F(ListaDokumentow, ADocumentsValuesGoIntoTheCurrentRow) {
   auto l = Lista();
   l->Odswiez();

@@ -390,6 +390,9 @@ TEST_F(PanelFiltrowTest, TheContractorFilterPicksClearsAndShowsUnknownOnes) {
 }
 
 TEST_F(PanelFiltrowTest, TheTillFilterShowsItsDeviceAndClears) {
+  // A parameter another program stored under a name no configuration takes
+  // does not hide the device.
+  baza->ExecSQL("insert into KasPar (KasaId, ParNazwa, ParWartosc) values (1, 'Port COM', 'COM1')");
   lista->Stanowisko = 1;
   lista->FiltrKasy = 1;
   Przegladaj([&](OknoTestowe* o) {
