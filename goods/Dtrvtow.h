@@ -8,6 +8,7 @@
 // live in Notatki rows 2 and 4 (TTRVTowStareCeny, TTRVTowStaraCenaZak).
 #include "context/Utrvrepl.h"
 #include "framework/Dtrvelem.h"
+#include "framework/Utrvpodz.h"
 #include "framework/Utrvvat.h"
 #include "vcl/core/DateUtils.h"
 
@@ -570,7 +571,8 @@ private:
   bool TrybBazy6();
   void ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool& zmianyInne);
   void ZapiszStany(int towId);
-  void ZapiszWartosciParametrow(int towId);
+  // nowy: every row is written.
+  void ZapiszWartosciParametrow(int towId, bool nowy);
   void ZapiszDostawcow(int towId);
   void ZapiszPowiazanie(int towId);
   AnsiString TekstyZmianyStawki(AnsiString& tekst2);
@@ -610,6 +612,12 @@ private:
   // save writes a text only when it differs.
   std::map<const AnsiString*, AnsiString> NotatkiOdczytane;
   bool NotatkaBezZmian(const AnsiString& tekst) const;
+  // The parameter values and the cost texts as read or last saved: a save
+  // writes the rows the user changed.
+  TTRVPodzbior WartosciOdczytane{"TowWartosc", "TowId", "ParId, Wartosc"};
+  TTRVPodzbior KosztyOdczytane{"Notatki", "TowId", "Kolejnosc, Tekst, KoniecLinii"};
+  TTRVWierszePodzbioru WierszeWartosci();
+  TTRVWierszePodzbioru WierszeKosztow() const;
   TTRVMarzownikTowaru* Marzowniki[3] = {nullptr, nullptr, nullptr};
   TTRVTowStareCeny* StareCeny = nullptr;
   TTRVTowStaraCenaZak* StaraCenaZak = nullptr;

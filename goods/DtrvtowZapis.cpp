@@ -415,7 +415,7 @@ int TDmTRVTowar::Dodaj() {
                             "\r\nand   TowId = " + id);
     }
   }
-  if (QWartosci->GetActive()) ZapiszWartosciParametrow(towId);
+  if (QWartosci->GetActive()) ZapiszWartosciParametrow(towId, true);
   if (Dostawcy) ZapiszDostawcow(towId);
   // The stock rows outside the user's warehouses are read anew: the save
   // wrote them.
@@ -435,14 +435,10 @@ void TDmTRVTowar::ZapiszPowiazanie(int towId) {
                         (GetTandem() ? "1" : "0") + ")");
 }
 
-void TDmTRVTowar::ZapiszWartosciParametrow(int towId) {
-  const AnsiString id = IntToStr(towId);
+void TDmTRVTowar::ZapiszWartosciParametrow(int towId, bool nowy) {
   QWartosci->BeginScrollUpdate();
   Finally koniec{[this] { QWartosci->EndScrollUpdate(); }};
-  for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
-    Wykazy->Baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (" + id + ", " +
-                          QWartosci->FieldByName("ParId")->ToIntegerSQL() + ", " +
-                          QWartosci->FieldByName("Wartosc")->ToIntegerSQL() + ")");
+  WartosciOdczytane.Zapisz(Wykazy->Baza, towId, WierszeWartosci(), nowy);
 }
 
 void TDmTRVTowar::ZapiszDostawcow(int towId) {
@@ -641,8 +637,11 @@ void TDmTRVTowar::Popraw(int towId) {
   ZapiszKC(towId, false);
   ZapiszUwagiDoDostaw(towId, false);
   ZapiszZdjecie(towId, false);
-  baza->ExecSQL("delete from Powiazanie where TowId = " + id);
-  ZapiszPowiazanie(towId);
+  // The package link is written when the user changed it.
+  if (InnaWartosc(FOpakId) || InnaWartosc(FIleWOpak) || InnaWartosc(FTandem)) {
+    baza->ExecSQL("delete from Powiazanie where TowId = " + id);
+    ZapiszPowiazanie(towId);
+  }
   if (tryb6) GetNazwySkrocone()->ZarejestrujSkrot(GetSkrot(), towId, GetAktywny(), GetNazwa(), false);
   KodyDodNiezapisane = false;
   if (QDodKody->GetActive()) ZapiszKodyDod(towId, naKasach, zmianyCen, zmianyInne);
@@ -652,10 +651,7 @@ void TDmTRVTowar::Popraw(int towId) {
     baza->ExecSQL(AnsiString("update KasTow set ") +
                   (zmianyCen && zmianyInne ? "ZmianyCen = 1, ZmianyInne = 1" : zmianyCen ? "ZmianyCen = 1" : "ZmianyInne = 1") +
                   "\r\nwhere TowId = " + id);
-  if (QWartosci->GetActive()) {
-    baza->ExecSQL("delete from TowWartosc where TowId = " + id);
-    ZapiszWartosciParametrow(towId);
-  }
+  if (QWartosci->GetActive()) ZapiszWartosciParametrow(towId, false);
   if (Dostawcy) ZapiszDostawcow(towId);
   int iloscSklepow = 0;
   if (Wykazy->CzyCentralaSieci(iloscSklepow, false))
@@ -797,6 +793,8 @@ void TDmTRVTowar::PoZapisaniu() {
       {&Notatki, NotatkiWczytane}, {&UwagiDoDostaw, UwagiWczytane}, {&Zdjecie, ZdjecieWczytane}, {&Atrybuty, AtrybutyWczytane}};
   for (const auto& [tekst, wczytany] : teksty)
     if (wczytany) NotatkiOdczytane[tekst] = *tekst;
+  if (QWartosci->GetActive()) WartosciOdczytane.Przyjmij(WierszeWartosci());
+  if (KosztyWczytane) KosztyOdczytane.Przyjmij(WierszeKosztow());
   PLUPrzedZapisem = -1;
   // The goods buffer shows only what was committed.
   if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(GetId(), 0);

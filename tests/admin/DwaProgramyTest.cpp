@@ -386,6 +386,30 @@ TEST_P(DwaProgramyUrzadzen, ALotSavedByAnotherProgramIsNotWrittenBack) {
   EXPECT_EQ(Wartosc("select NrPartii || '|' || cast(DataWazn as int) from PrtMag where TowId = 5"), "L-2|47010");
 }
 
+// Another program writes only the goods' package link: a save of the goods
+// loaded before hears of it, and the link stands.
+TEST_P(DwaProgramyUrzadzen, APackageLinkWrittenElsewhereRefusesTheGoodsSave) {
+  Wstaw("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+        "insert into Vat (Stawka) values (2300);"
+        "insert into Towar (TowId, Nazwa, Skrot, Kod, JMId, TypTowaru, Stawka, CenaEw, CenaDet, Aktywny)"
+        "  values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 1, 0, 2300, 7, 10, 1),"
+        "  (40, 'Butelka zwrotna', 'Butelka', '', 1, 2, 2300, 0.5, 0.5, 1)");
+  for (const char* zmiana : {"insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (10, 40, 1, 1)",
+                             "update Powiazanie set IleWOpak = 6 where TowId = 10",
+                             "delete from Powiazanie where TowId = 10"}) {
+    SCOPED_TRACE(zmiana);
+    auto t = MakeDataModule<TDmTRVTowar>(nullptr, b->wykazy.get());
+    t->Wczytaj(10);
+    const std::string przed = Wartosc("select count(*) || '|' || coalesce(sum(IleWOpak), 0) from Powiazanie");
+    Wstaw(zmiana);
+    const std::string po = Wartosc("select count(*) || '|' || coalesce(sum(IleWOpak), 0) from Powiazanie");
+    ASSERT_NE(po, przed);
+    t->SetNazwa("Sok jabłkowy 1 l BIO");
+    EXPECT_EQ(Odmowa([&] { t->Zapisz(); }), kKonflikt);
+    EXPECT_EQ(Wartosc("select count(*) || '|' || coalesce(sum(IleWOpak), 0) from Powiazanie"), po);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(DwaProgramy, DwaProgramyUrzadzen, TRV_DWA_SILNIKI);
 
 namespace {
@@ -489,6 +513,49 @@ const PrzypadekPodzbioru kPodzbiory[] = {
        t->GetUwagiDoDostaw(tekst);
        t->GetNotatki(tekst);
      }},
+    {"WartosciParametrowTowaru",
+     "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+     "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
+     "  PoziomCen, Aktywny) values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0, 2300, 7, 10, 9, 0, 1),"
+     "  (40, 'Butelka zwrotna', 'Butelka', '', 3, 1, 2, 2300, 0.5, 0.5, 0.5, 0, 1);"
+     "insert into Kategoria (KatId, Nazwa) values (1, 'Soki');"
+     "insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (1, 1, 1, 0), (1, 2, 2, 0);"
+     "update Towar set KatId = 1 where TowId = 10;"
+     "insert into TowWartosc (TowId, ParId, Wartosc) values (10, 1, 5), (10, 2, 7)",
+     Utworz<TDmTRVTowar>, 10, "Towar", "TowId", "update TowWartosc set Wartosc = 9 where TowId = 10 and ParId = 1",
+     [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->SetWartoscParametru(2, 8); },
+     "select group_concat(ParId || ':' || Wartosc, ';') from"
+     " (select ParId, Wartosc from TowWartosc where TowId = 10 order by ParId) W",
+     "1:9;2:8", [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->GetWartoscParametru(1); }},
+    {"KosztyTowaru",
+     "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+     "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
+     "  PoziomCen, Aktywny) values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0, 2300, 7, 10, 9, 0, 1),"
+     "  (40, 'Butelka zwrotna', 'Butelka', '', 3, 1, 2, 2300, 0.5, 0.5, 0.5, 0, 1);"
+     "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (10, 24, '5', 0), (10, 25, '3', 0)",
+     Utworz<TDmTRVTowar>, 10, "Towar", "TowId", "update Notatki set Tekst = '6' where TowId = 10 and Kolejnosc = 24",
+     [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->KosztPrzechowywania = 4; },
+     "select group_concat(Kolejnosc || ':' || Tekst, ';') from"
+     " (select Kolejnosc, Tekst from Notatki where TowId = 10 order by Kolejnosc) N",
+     "24:6;25:4", [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->GetKosztTransportu(); }},
+    // B renames the goods item; the other program changed its package link.
+    {"OpakowanieTowaru",
+     "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+     "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
+     "  PoziomCen, Aktywny) values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0, 2300, 7, 10, 9, 0, 1),"
+     "  (40, 'Butelka zwrotna', 'Butelka', '', 3, 1, 2, 2300, 0.5, 0.5, 0.5, 0, 1);"
+     "insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (10, 40, 1, 1)",
+     Utworz<TDmTRVTowar>, 10, "Towar", "TowId", "update Powiazanie set IleWOpak = 6, Tandem = 0 where TowId = 10",
+     [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->SetNazwa("Sok jabłkowy 1 l BIO"); },
+     "select OpakId || '|' || cast(IleWOpak as integer) || '|' || Tandem || '|' ||"
+     " (select Nazwa from Towar where TowId = 10) from Powiazanie where TowId = 10",
+     "40|6|0|Sok jabłkowy 1 l BIO"},
     // B links the user to till 6 and warehouse 1; the other program moved
     // his cashier number on till 4 and linked warehouse 2.
     {"PowiazaniaUzytkownika",
