@@ -126,6 +126,7 @@ void TDmTRVUzytkownik::Wyczysc() {
   ZamknijMagazyny();
   // The shops go too: held over to another record, a save would give them to it.
   DSSklepUz->Close();
+  sklepyWczytane_.clear();
   UprawnieniaWczytane.reset();
   Uprawnienia.reset();
 }
@@ -281,6 +282,7 @@ void TDmTRVUzytkownik::PoZapisaniu() {
   UprawnieniaWczytane = uprawnieniaZapisane_;
   if (DSKasy->GetActive()) kasyWczytane_ = StanKas();
   if (DSMagUz->GetActive() && Wykazy->GetParam(51, true)->GetAsInteger() != 0) magazynyWczytane_ = StanMagazynow();
+  if (DSSklepUz->GetActive()) sklepyWczytane_ = StanSklepow();
 }
 
 void TDmTRVUzytkownik::ZmienHaslo(const AnsiString& noweHaslo) {
@@ -502,16 +504,32 @@ void TDmTRVUzytkownik::WczytajSklepy() {
   TVelSetOfIntegers sklepy(100);
   if (!CzyNowy() && !CzyKopiaZeSklepu()) SklepyUzytkownika(&sklepy, GetId());
   UstawSklepy(&sklepy);
+  sklepyWczytane_ = StanSklepow();
+}
+
+TTRVWierszePodzbioru TDmTRVUzytkownik::StanSklepow() {
+  TTRVWierszePodzbioru stan;
+  if (!DSSklepUz->GetActive()) return stan;
+  for (int i = 0; i < DSSklepUz->GetCount(); ++i) {
+    DSSklepUz->SetPosition(i);
+    stan["SklepId = " + fSUSklepId_->ToIntegerSQL()] = fSUSklepId_->ToIntegerSQL();
+  }
+  return stan;
 }
 
 void TDmTRVUzytkownik::ZapiszSklepy(int uzId) {
   if (!DSSklepUz->GetActive()) return;
-  Wykazy->Baza->ExecSQL("UPDATE PowiazanieSklep SET Aktywny=0,Zmiana=getDate() WHERE Id=" + IntToStr(uzId) +
-                        " AND Typ=" + IntToStr(kPowiazanieSklepu));
-  for (int i = 0; i < DSSklepUz->GetCount(); ++i) {
-    DSSklepUz->SetPosition(i);
-    PrzydzielUzytkownikaDoSklepu(uzId, fSUSklepId_->GetAsInteger(), Wykazy);
-  }
+  // The links the user gave or took against those read; a link nobody here
+  // changed, or to a shop the list does not hold, stays as stored.
+  PorownajPodzbior(
+      CzyNowy() ? TTRVWierszePodzbioru() : sklepyWczytane_, StanSklepow(),
+      [&](const AnsiString& klucz) {
+        Wykazy->Baza->ExecSQL("UPDATE PowiazanieSklep SET Aktywny=0,Zmiana=getDate() WHERE Id=" + IntToStr(uzId) +
+                              " AND Typ=" + IntToStr(kPowiazanieSklepu) + " AND " + klucz);
+      },
+      [&](const AnsiString&, const AnsiString& sklepId) {
+        PrzydzielUzytkownikaDoSklepu(uzId, StrToInt(sklepId), Wykazy);
+      });
 }
 
 int TDmTRVUzytkownik::GetIloscSklepow() {

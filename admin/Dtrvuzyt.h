@@ -8,6 +8,7 @@
 // a password need the administrator right: right 0 while the head office
 // does not manage the users (ETRVWDError 2801 otherwise).
 #include "framework/Dtrveltb.h"
+#include "framework/Utrvpodz.h"
 #include "trvdb/Trvprawa.h"
 
 #include <map>
@@ -131,6 +132,9 @@ private:
   std::set<int> StanMagazynow();
   std::map<int, int> kasyWczytane_;
   std::set<int> magazynyWczytane_;
+  // The shops the list holds linked, by shop, as read or last saved.
+  TTRVWierszePodzbioru StanSklepow();
+  TTRVWierszePodzbioru sklepyWczytane_;
 
   TMField* pIdentyfikator_ = nullptr;
   TMField* pNazwisko_ = nullptr;

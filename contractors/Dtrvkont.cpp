@@ -376,6 +376,7 @@ void TDmTRVKontrahent::PoOdczycieKopii(bool) {
 void TDmTRVKontrahent::ZwolnijWartosciParametrow() {
   delete WartosciParametrow;
   WartosciParametrow = nullptr;
+  WartosciParametrowWczytane.Wyczysc();
 }
 
 void TDmTRVKontrahent::Wyczysc() {

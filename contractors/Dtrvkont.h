@@ -6,6 +6,7 @@
 // options, the sale price level, the card's initial points, the supplier's
 // delivery block and the article counter.
 #include "framework/Dtrvelem.h"
+#include "framework/Utrvpodz.h"
 #include "qx7data/Mtypes.h"
 #include "vcl/core/DateUtils.h"
 
@@ -530,6 +531,9 @@ public:
   TStringList* OsobyWczytane = nullptr;
   // The texts QOpisy read or the last save wrote, by meaning.
   std::map<int, AnsiString> OpisyWczytane;
+  // The parameter values as read or last saved: a save writes the values
+  // the user changed.
+  TTRVPodzbior WartosciParametrowWczytane{"KthWartosc", "KontrId", "KPWId"};
   TVelSetOfIntegers* WartosciParametrow = nullptr;
   TVelSetOfIntegers* UzytkownicySklepu = nullptr;
   bool UzytkownicySklepuWczytani = false;
@@ -556,6 +560,7 @@ protected:
   void PoOdczycieKopii(bool jakoNowy) override;
   // What was written becomes the texts and persons read.
   void PoZapisaniu() override;
+  void PoWycofaniu() override;
 
 private:
   // A new contractor's terms as supplier and customer, its card, codes and

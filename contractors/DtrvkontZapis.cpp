@@ -215,7 +215,12 @@ void TDmTRVKontrahent::WczytajWartosciParametrow() {
   WartosciParametrow->Clear();
   if (CzyNowy() || CzyKopiaZeSklepu()) return;
   auto q = OtworzZapytanie(Wykazy->Baza, "select KPWId from KthWartosc where KontrId = " + IntToStr(GetId()) + CRLF);
-  for (q->First(); !q->GetEof(); q->Next()) WartosciParametrow->Add(q->GetField(0)->GetAsInteger());
+  TTRVWierszePodzbioru wiersze;
+  for (q->First(); !q->GetEof(); q->Next()) {
+    WartosciParametrow->Add(q->GetField(0)->GetAsInteger());
+    wiersze["KPWId = " + q->GetField(0)->ToIntegerSQL()] = q->GetField(0)->ToIntegerSQL();
+  }
+  WartosciParametrowWczytane.Przyjmij(std::move(wiersze));
 }
 
 void TDmTRVKontrahent::ZapiszWartosciParametrow(int kontrId, bool nowy) {
@@ -233,17 +238,17 @@ void TDmTRVKontrahent::ZapiszWartosciParametrow(int kontrId, bool nowy) {
     for (q->First(); !q->GetEof(); q->Next())
       parametrWartosci.emplace(q->GetField(0)->GetAsInteger(), q->GetField(1)->GetAsInteger());
   }
-  const AnsiString kontr = IntToStr(kontrId);
-  if (!nowy) Wykazy->Baza->ExecSQL("delete from KthWartosc where KontrId = " + kontr + CRLF);
   std::set<int> zapisane;
+  TTRVWierszePodzbioru wiersze;
   TVelSetOfIntegers* wartosci = GetWartosciParametrow();
   for (int i = 0; i < wartosci->GetCount(); ++i) {
     const int kpwId = wartosci->GetValues(i);
     const auto it = parametrWartosci.find(kpwId);
     if (it == parametrWartosci.end() || !zapisane.insert(it->second).second) continue;
-    Wykazy->Baza->ExecSQL("insert into KthWartosc (KontrId, KPWId)\r\nvalues (" + kontr + ", " + IntToStr(kpwId) +
-                          ")\r\n");
+    wiersze["KPWId = " + IntToStr(kpwId)] = IntToStr(kpwId);
   }
+  // The values the user gave or took against those read.
+  WartosciParametrowWczytane.Zapisz(Wykazy->Baza, kontrId, wiersze, nowy);
 }
 
 // ------------------------------------------------------------- the firm's data
@@ -435,7 +440,10 @@ void TDmTRVKontrahent::PoZapisaniu() {
   TDmTRVElement::PoZapisaniu();
   OpisyWczytane = OpisyDoZapisu();
   OsobyWczytane->SetText(Osoby->GetText());
+  WartosciParametrowWczytane.PrzyjmijZapisane();
 }
+
+void TDmTRVKontrahent::PoWycofaniu() { WartosciParametrowWczytane.OdrzucZapisane(); }
 
 namespace {
 
