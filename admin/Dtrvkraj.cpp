@@ -80,6 +80,7 @@ void TDmTRVKraj::Inicjuj(bool nowy, int id) {
   } else {
     WczytajStawki(Stawki, id);
   }
+  stawkiOdczytane_.Przyjmij(nowy ? TTRVWierszePodzbioru() : WierszeStawek());
   StawkiZmienione = false;
 }
 
@@ -94,10 +95,20 @@ void TDmTRVKraj::Sprawdz(int pomijanyKrajId) {
   if (OtworzZapytanie(Wykazy->Baza, waluta)->GetIsEmpty()) throw ETRVWDError(2938);
 }
 
-void TDmTRVKraj::ZapiszStawki(int krajId) {
+TTRVWierszePodzbioru TDmTRVKraj::WierszeStawek() {
+  TTRVWierszePodzbioru wiersze;
   for (int i = 0; i < GetIloscStawek(); ++i)
-    Wykazy->Baza->ExecSQL("insert into KrajStawka (KrajId, Stawka)" + AnsiString(kNL) + "values (" +
-                          std::to_string(krajId) + ", " + std::to_string(GetStawka(i)) + ")");
+    DodajWierszPodzbioru(wiersze, "Stawka = " + std::to_string(GetStawka(i)), std::to_string(GetStawka(i)));
+  return wiersze;
+}
+
+void TDmTRVKraj::ZapiszStawki(int krajId, bool nowy) {
+  stawkiOdczytane_.Zapisz(Wykazy->Baza, krajId, WierszeStawek(), nowy);
+}
+
+void TDmTRVKraj::PoZapisaniu() {
+  TDmTRVElementTabeli::PoZapisaniu();
+  stawkiOdczytane_.PrzyjmijZapisane();
 }
 
 int TDmTRVKraj::Dodaj() {
@@ -106,16 +117,13 @@ int TDmTRVKraj::Dodaj() {
   baza->ExecSQL("insert into Kraj (WalId, Kod, Nazwa)" + AnsiString(kNL) + "values (" + walId_->ToIntegerSQL() + ", " +
                 kod_->ToStringSQL(-1) + ", " + nazwa_->ToStringSQL(-1) + ")");
   const int id = baza->PobierzAutoId();
-  ZapiszStawki(id);
+  ZapiszStawki(id, true);
   baza->RejestrujZmiane(165, OpisKraju(GetWalId(), GetKod(), GetNazwa()), kTabelaKrajow, id, -1, "");
   return id;
 }
 
 bool TDmTRVKraj::ZmianyPozaRekordem() {
-  if (!StawkiZmienione) return false;
-  TTRVStawkiVat zapisane;
-  WczytajStawki(&zapisane, GetId());
-  return !zapisane.CzyRowne(Stawki);
+  return StawkiZmienione && WierszeStawek() != stawkiOdczytane_.GetWczytane();
 }
 
 void TDmTRVKraj::Popraw(int id) {
@@ -124,12 +132,8 @@ void TDmTRVKraj::Popraw(int id) {
   baza->ExecSQL("update Kraj set" + AnsiString(kNL) + " WalId = " + walId_->ToIntegerSQL() + "," + kNL +
                 " Kod = " + kod_->ToStringSQL(-1) + "," + kNL + " Nazwa = " + nazwa_->ToStringSQL(-1) + kNL +
                 "where KrajId = " + std::to_string(id));
-  TTRVStawkiVat zapisane;
-  WczytajStawki(&zapisane, id);
-  if (!zapisane.CzyRowne(Stawki)) {
-    baza->ExecSQL("delete from KrajStawka where KrajId = " + std::to_string(id));
-    ZapiszStawki(id);
-  }
+  // The rates the user changed; the others stay as stored.
+  ZapiszStawki(id, false);
   baza->RejestrujZmiane(166, OpisKraju(GetWalId(), GetKod(), GetNazwa()), kTabelaKrajow, id, -1, "");
 }
 

@@ -4,6 +4,7 @@
 // they changed. UsunKraj deletes a country no shop and no price-change
 // schedule entry names. Every change goes to the change log (table 19).
 #include "framework/Dtrveltb.h"
+#include "framework/Utrvpodz.h"
 #include "framework/Utrvvat.h"
 
 class TMField;
@@ -43,13 +44,19 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
-  // The VAT rates read otherwise than stored.
+  // The VAT rates changed against those read.
   bool ZmianyPozaRekordem() override;
+  // The rates written become those read.
+  void PoZapisaniu() override;
+  void PoWycofaniu() override { stawkiOdczytane_.OdrzucZapisane(); }
 
 private:
   // 2934, 2935, 2937, 2936, 2938 in this order.
   void Sprawdz(int pomijanyKrajId);
-  void ZapiszStawki(int krajId);
+  // The rates the user added or removed against those read (nowy: all).
+  void ZapiszStawki(int krajId, bool nowy);
+  TTRVWierszePodzbioru WierszeStawek();
+  TTRVPodzbior stawkiOdczytane_{"KrajStawka", "KrajId", "Stawka"};
 
   TMField* walId_ = nullptr;
   TMField* kod_ = nullptr;

@@ -258,14 +258,6 @@ bool TDmTRVUzytkownik::SklepyZmienione() {
   return DSSklepUz->GetActive() && (!sklepyOdczytane_ || StanSklepow() != sklepyWczytane_);
 }
 
-std::set<int> TDmTRVUzytkownik::StanSklepow() {
-  TVelSetOfIntegers sklepy(100);
-  GetSklepy(&sklepy);
-  std::set<int> stan;
-  for (int i = 0; i < sklepy.GetCount(); ++i) stan.insert(sklepy.GetValues(i));
-  return stan;
-}
-
 void TDmTRVUzytkownik::Popraw(int id) {
   TTRVBazaDanych* baza = Wykazy->Baza;
   SprawdzPrawoAdministratoraUzytkownikow(baza);
@@ -545,14 +537,29 @@ void TDmTRVUzytkownik::WczytajSklepy() {
   sklepyOdczytane_ = !CzyNowy() && !CzyKopiaZeSklepu();
 }
 
-void TDmTRVUzytkownik::ZapiszSklepy(int uzId) {
-  if (!SklepyZmienione()) return;
-  Wykazy->Baza->ExecSQL("UPDATE PowiazanieSklep SET Aktywny=0,Zmiana=getDate() WHERE Id=" + IntToStr(uzId) +
-                        " AND Typ=" + IntToStr(kPowiazanieSklepu));
+TTRVWierszePodzbioru TDmTRVUzytkownik::StanSklepow() {
+  TTRVWierszePodzbioru stan;
+  if (!DSSklepUz->GetActive()) return stan;
   for (int i = 0; i < DSSklepUz->GetCount(); ++i) {
     DSSklepUz->SetPosition(i);
-    PrzydzielUzytkownikaDoSklepu(uzId, fSUSklepId_->GetAsInteger(), Wykazy);
+    stan["SklepId = " + fSUSklepId_->ToIntegerSQL()] = fSUSklepId_->ToIntegerSQL();
   }
+  return stan;
+}
+
+void TDmTRVUzytkownik::ZapiszSklepy(int uzId) {
+  if (!SklepyZmienione()) return;
+  // The links the user gave or took against those read; a link nobody here
+  // changed, or to a shop the list does not hold, stays as stored.
+  PorownajPodzbior(
+      sklepyOdczytane_ ? sklepyWczytane_ : TTRVWierszePodzbioru(), StanSklepow(),
+      [&](const AnsiString& klucz) {
+        Wykazy->Baza->ExecSQL("UPDATE PowiazanieSklep SET Aktywny=0,Zmiana=getDate() WHERE Id=" + IntToStr(uzId) +
+                              " AND Typ=" + IntToStr(kPowiazanieSklepu) + " AND " + klucz);
+      },
+      [&](const AnsiString&, const AnsiString& sklepId) {
+        PrzydzielUzytkownikaDoSklepu(uzId, StrToInt(sklepId), Wykazy);
+      });
 }
 
 int TDmTRVUzytkownik::GetIloscSklepow() {

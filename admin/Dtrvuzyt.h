@@ -8,6 +8,7 @@
 // a password need the administrator right: right 0 while the head office
 // does not manage the users (ETRVWDError 2801 otherwise).
 #include "framework/Dtrveltb.h"
+#include "framework/Utrvpodz.h"
 #include "trvdb/Trvprawa.h"
 
 #include <map>
@@ -131,10 +132,11 @@ private:
   std::set<int> StanMagazynow();
   std::map<int, int> kasyWczytane_;
   std::set<int> magazynyWczytane_;
-  // The shops as read from the database or last saved; sklepyOdczytane_
-  // is off while the held set was never read (a save writes it).
-  std::set<int> StanSklepow();
-  std::set<int> sklepyWczytane_;
+  // The shops the list holds linked, by shop, as read or last saved;
+  // sklepyOdczytane_ is off while the held set was never read (a save
+  // writes it whole).
+  TTRVWierszePodzbioru StanSklepow();
+  TTRVWierszePodzbioru sklepyWczytane_;
   bool sklepyOdczytane_ = false;
   bool KasyZmienione();
   bool MagazynyZmienione();

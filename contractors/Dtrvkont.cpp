@@ -376,6 +376,7 @@ void TDmTRVKontrahent::PoOdczycieKopii(bool) {
 void TDmTRVKontrahent::ZwolnijWartosciParametrow() {
   delete WartosciParametrow;
   WartosciParametrow = nullptr;
+  WartosciParametrowWczytane.Wyczysc();
 }
 
 void TDmTRVKontrahent::Wyczysc() {
@@ -385,7 +386,6 @@ void TDmTRVKontrahent::Wyczysc() {
   UzytkownicySklepuZapisani.clear();
   ZmienionoArtCnt = false;
   ZwolnijWartosciParametrow();
-  WartosciParametrowZapisane.reset();
   ZwolnijRabaty();
   OsobyWczytane->Clear();
   Osoby->Clear();

@@ -6,6 +6,7 @@
 // options, the sale price level, the card's initial points, the supplier's
 // delivery block and the article counter.
 #include "framework/Dtrvelem.h"
+#include "framework/Utrvpodz.h"
 #include "qx7data/Mtypes.h"
 #include "vcl/core/DateUtils.h"
 
@@ -532,13 +533,13 @@ public:
   TStringList* OsobyWczytane = nullptr;
   // The texts QOpisy read or the last save wrote, by meaning.
   std::map<int, AnsiString> OpisyWczytane;
+  // The parameter values as read or last saved: a save writes the values
+  // the user changed.
+  TTRVPodzbior WartosciParametrowWczytane{"KthWartosc", "KontrId", "KPWId"};
   TVelSetOfIntegers* WartosciParametrow = nullptr;
   TVelSetOfIntegers* UzytkownicySklepu = nullptr;
   bool UzytkownicySklepuWczytani = false;
-  // The parameter values and the shop's users as read or last saved; the
-  // values the save in progress stores.
-  std::set<int> WartosciParametrowWczytane;
-  std::optional<std::set<int>> WartosciParametrowZapisane;
+  // The shop's users as read or last saved.
   std::set<int> UzytkownicySklepuZapisani;
   AnsiString BuforNIP;
   bool ZmienionoArtCnt = false;
@@ -581,7 +582,7 @@ private:
   bool WartosciParametrowZmienione();
   // The parameter values a save stores: only those the contractor's kind
   // may carry, one per parameter.
-  std::set<int> WartosciDoZapisu();
+  TTRVWierszePodzbioru WartosciDoZapisu();
   bool UzytkownicySklepuZmienieni();
   // The columns of TStanKontrahenta as the stored row holds them.
   TStanKontrahenta StanZapisany(int id);

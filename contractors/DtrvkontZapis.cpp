@@ -213,14 +213,18 @@ TVelSetOfIntegers* TDmTRVKontrahent::GetWartosciParametrow() {
 void TDmTRVKontrahent::WczytajWartosciParametrow() {
   if (!WartosciParametrow) WartosciParametrow = new TVelSetOfIntegers(100);
   WartosciParametrow->Clear();
-  WartosciParametrowWczytane.clear();
+  WartosciParametrowWczytane.Wyczysc();
   if (CzyNowy() || CzyKopiaZeSklepu()) return;
   auto q = OtworzZapytanie(Wykazy->Baza, "select KPWId from KthWartosc where KontrId = " + IntToStr(GetId()) + CRLF);
-  for (q->First(); !q->GetEof(); q->Next()) WartosciParametrow->Add(q->GetField(0)->GetAsInteger());
-  for (int i = 0; i < WartosciParametrow->GetCount(); ++i) WartosciParametrowWczytane.insert(WartosciParametrow->GetValues(i));
+  TTRVWierszePodzbioru wiersze;
+  for (q->First(); !q->GetEof(); q->Next()) {
+    WartosciParametrow->Add(q->GetField(0)->GetAsInteger());
+    wiersze["KPWId = " + q->GetField(0)->ToIntegerSQL()] = q->GetField(0)->ToIntegerSQL();
+  }
+  WartosciParametrowWczytane.Przyjmij(std::move(wiersze));
 }
 
-std::set<int> TDmTRVKontrahent::WartosciDoZapisu() {
+TTRVWierszePodzbioru TDmTRVKontrahent::WartosciDoZapisu() {
   // The groups of parameters this contractor may carry: a shop's only.
   AnsiString grupy;
   if (CzySklep()) grupy = "0";
@@ -236,25 +240,21 @@ std::set<int> TDmTRVKontrahent::WartosciDoZapisu() {
       parametrWartosci.emplace(q->GetField(0)->GetAsInteger(), q->GetField(1)->GetAsInteger());
   }
   // One value per parameter, the first held.
-  std::set<int> parametry, wynik;
+  std::set<int> parametry;
+  TTRVWierszePodzbioru wiersze;
   TVelSetOfIntegers* wartosci = GetWartosciParametrow();
   for (int i = 0; i < wartosci->GetCount(); ++i) {
     const int kpwId = wartosci->GetValues(i);
     const auto it = parametrWartosci.find(kpwId);
     if (it == parametrWartosci.end() || !parametry.insert(it->second).second) continue;
-    wynik.insert(kpwId);
+    wiersze["KPWId = " + IntToStr(kpwId)] = IntToStr(kpwId);
   }
-  return wynik;
+  return wiersze;
 }
 
 void TDmTRVKontrahent::ZapiszWartosciParametrow(int kontrId, bool nowy) {
-  const AnsiString kontr = IntToStr(kontrId);
-  const std::set<int> wartosci = WartosciDoZapisu();
-  if (!nowy) Wykazy->Baza->ExecSQL("delete from KthWartosc where KontrId = " + kontr + CRLF);
-  for (const int kpwId : wartosci)
-    Wykazy->Baza->ExecSQL("insert into KthWartosc (KontrId, KPWId)\r\nvalues (" + kontr + ", " + IntToStr(kpwId) +
-                          ")\r\n");
-  WartosciParametrowZapisane = wartosci;
+  // The values the user gave or took against those read.
+  WartosciParametrowWczytane.Zapisz(Wykazy->Baza, kontrId, WartosciDoZapisu(), nowy);
 }
 
 // ------------------------------------------------------------- the firm's data
@@ -442,13 +442,12 @@ void TDmTRVKontrahent::PoZapisaniu() {
   TDmTRVElement::PoZapisaniu();
   OpisyWczytane = OpisyDoZapisu();
   OsobyWczytane->SetText(Osoby->GetText());
-  if (WartosciParametrowZapisane) WartosciParametrowWczytane = *WartosciParametrowZapisane;
-  WartosciParametrowZapisane.reset();
+  WartosciParametrowWczytane.PrzyjmijZapisane();
 }
 
 void TDmTRVKontrahent::PoWycofaniu() {
   TDmTRVElement::PoWycofaniu();
-  WartosciParametrowZapisane.reset();
+  WartosciParametrowWczytane.OdrzucZapisane();
   if (UzytkownicySklepuWczytani) {
     UzytkownicySklepuZapisani.clear();
     for (int i = 0; i < UzytkownicySklepu->GetCount(); ++i) UzytkownicySklepuZapisani.insert(UzytkownicySklepu->GetValues(i));
@@ -557,7 +556,7 @@ std::set<AnsiString> TDmTRVKontrahent::OsobyDoZapisu(TStringList* osoby) {
 // What the save would store against what was read (a value the save drops
 // counts as a change).
 bool TDmTRVKontrahent::WartosciParametrowZmienione() {
-  return WartosciParametrow && WartosciDoZapisu() != WartosciParametrowWczytane;
+  return WartosciParametrow && WartosciDoZapisu() != WartosciParametrowWczytane.GetWczytane();
 }
 
 bool TDmTRVKontrahent::UzytkownicySklepuZmienieni() {

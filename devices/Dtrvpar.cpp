@@ -71,6 +71,7 @@ void TDmTRVPozycjePar::OtworzPuste() {
   GetWykazy()->Baza->PowiazQuery(QLinie);
   QLinie->SetOpenEmpty(true);
   QLinie->Open();
+  odczytane_.Wyczysc();
 }
 
 void TDmTRVPozycjePar::Wczytaj() {
@@ -81,6 +82,7 @@ void TDmTRVPozycjePar::Wczytaj() {
                             IntToStr(Paragon->GetId()) + CRLF + "order by Kolejnosc");
   QLinie->SetOpenEmpty(Paragon->CzyNowy());
   QLinie->Open();
+  odczytane_.Przyjmij(Wiersze(true));
 }
 
 int TDmTRVPozycjePar::GetLiczbaPozycji() { return QLinie->GetCount(); }
@@ -107,20 +109,31 @@ Extended TDmTRVPozycjePar::GetWartoscBrutto() { return KwotaZPola(Pole(fWartoscB
 
 bool TDmTRVPozycjePar::CzyZmienione() { return QLinie->GetUpdatesPending(); }
 
-void TDmTRVPozycjePar::Zapisz(int parId) {
-  TTRVBazaDanych* baza = GetWykazy()->Baza;
-  const AnsiString id = IntToStr(parId);
-  baza->ExecSQL("delete from PozPar where ParId = " + id);
+TTRVWierszePodzbioru TDmTRVPozycjePar::Wiersze(bool odczytane) {
+  TTRVWierszePodzbioru wiersze;
+  const int biezaca = QLinie->GetCount() > 0 ? QLinie->GetPosition() : -1;
   for (int i = 0; i < GetLiczbaPozycji(); ++i) {
     UstawPozycje(i);
-    baza->ExecSQL("insert into PozPar (ParId, Kolejnosc, TowId, TypPozPar, Stawka, Ilosc, RabatKwot, WartoscBrutto)" +
-                  AnsiString(CRLF) + "values (" + id + ", " + IntToStr(i + 1) + ", " +
-                  Pole(fTowId_, "TowId")->ToIntegerSQL() + ", " + Pole(fTypPozPar_, "TypPozPar")->ToIntegerSQL() +
-                  ", " + Pole(fStawka_, "Stawka")->ToIntegerSQL() + ", " +
-                  Pole(fIlosc_, "Ilosc")->ToExtendedSQL(0, 3) + ", " +
-                  Pole(fRabatKwot_, "RabatKwot")->ToExtendedSQL(0, 4) + ", " +
-                  Pole(fWartoscBrutto_, "WartoscBrutto")->ToExtendedSQL(0, 4) + ")");
+    TMField* kolejnosc = odczytane ? QLinie->FindField("Kolejnosc") : nullptr;
+    const AnsiString nr = IntToStr(kolejnosc && !kolejnosc->GetIsNull() ? kolejnosc->GetAsInteger() : i + 1);
+    DodajWierszPodzbioru(wiersze, "Kolejnosc = " + nr,
+                         nr + ", " + Pole(fTowId_, "TowId")->ToIntegerSQL() + ", " +
+                             Pole(fTypPozPar_, "TypPozPar")->ToIntegerSQL() + ", " +
+                             Pole(fStawka_, "Stawka")->ToIntegerSQL() + ", " + Pole(fIlosc_, "Ilosc")->ToExtendedSQL(0, 3) +
+                             ", " + Pole(fRabatKwot_, "RabatKwot")->ToExtendedSQL(0, 4) + ", " +
+                             Pole(fWartoscBrutto_, "WartoscBrutto")->ToExtendedSQL(0, 4));
   }
+  if (biezaca >= 0 && biezaca < GetLiczbaPozycji()) UstawPozycje(biezaca);
+  return wiersze;
+}
+
+void TDmTRVPozycjePar::Zapisz(int parId) {
+  odczytane_.Zapisz(GetWykazy()->Baza, parId, Wiersze(false), Paragon->CzyNowy());
+}
+
+void TDmTRVPozycjePar::PrzyjmijZapisane() {
+  odczytane_.PrzyjmijZapisane();
+  QLinie->CommitUpdates();
 }
 
 // ---------------------------------------------------------------- receipt
@@ -262,7 +275,7 @@ void TDmTRVParagon::ZapiszSzczegoly(int id) {
 void TDmTRVParagon::PoZapisaniu() {
   TDmTRVElementTabeli::PoZapisaniu();
   if (kwotyWalut_) kwotyWalut_->PoZapisaniu();
-  if (Pozycje && Pozycje->QLinie->GetActive()) Pozycje->QLinie->CommitUpdates();
+  if (Pozycje) Pozycje->PrzyjmijZapisane();
 }
 
 int TDmTRVParagon::Dodaj() {

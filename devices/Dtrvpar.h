@@ -5,6 +5,7 @@
 // types 8 and 9 carry lines or only the count. ZnajdzParagonKasy finds a
 // till's receipt of a day by its identifying numbers.
 #include "framework/Dtrveltb.h"
+#include "framework/Utrvpodz.h"
 
 #include <cstdint>
 #include <functional>
@@ -50,14 +51,21 @@ public:
   Extended GetRabatKwot();
   Extended GetWartoscBrutto();
   bool CzyZmienione();
-  // Replaces the stored lines of parId by these, numbered 1..n.
+  // Writes the lines of parId, numbered 1..n, that differ from those read.
   void Zapisz(int parId);
+  // Once the receipt's save committed: the lines written become those read.
+  void PrzyjmijZapisane();
 
   TDmTRVParagon* Paragon;
+
   TKMQuery* QLinie = nullptr;
 
 private:
   TMField* Pole(TMField*& pole, const char* nazwa);
+  // The lines by number: as a save numbers them, or (odczytane) by the
+  // numbers they were read with.
+  TTRVWierszePodzbioru Wiersze(bool odczytane);
+  TTRVPodzbior odczytane_{"PozPar", "ParId", "Kolejnosc, TowId, TypPozPar, Stawka, Ilosc, RabatKwot, WartoscBrutto"};
   void ZapomnijPola();
   TMField* fTowId_ = nullptr;
   TMField* fTypPozPar_ = nullptr;

@@ -18,6 +18,7 @@ TDmTRVDokKursy::TDmTRVDokKursy(TComponent* owner, TDmTRVWDWykazy* wykazy)
   data_ = QKursy->GetFields()->Add("Data", mftDateTime);
   nrTabeli_ = QKursy->GetFields()->Add("NrTabeli", mftString);
   OtworzPusta();
+  odczytane_.NieWczytany();
 }
 
 TDmTRVDokKursy::~TDmTRVDokKursy() {
@@ -69,25 +70,35 @@ void TDmTRVDokKursy::Otworz(const AnsiString& sql) {
 
 void TDmTRVDokKursy::Wczytaj(int dokId) {
   Otworz(SQLWierszy("DokKurs", "DokId", dokId, "DokId, Znaczenie"));
+  // A meaning stored twice is written again as one row.
+  TTRVWierszePodzbioru odczytane;
+  const TTRVWierszePodzbioru wiersze = Wiersze();
+  for (int i = 0; i < QKursy->GetCount(); ++i) {
+    QKursy->SetPosition(i);
+    const AnsiString klucz = "Znaczenie = " + IntToStr(znaczenie_->GetAsInteger());
+    DodajWierszPodzbioru(odczytane, klucz, wiersze.at(klucz));
+  }
+  odczytane_.Przyjmij(std::move(odczytane), dokId);
 }
 
 void TDmTRVDokKursy::WczytajZeSklepu(int sklepId, int sklepDokId) {
   Otworz(SQLWierszySklepuZWaluta("SklepDokKurs", "SDK", sklepId, sklepDokId,
                                  "SDK.SklepId, SDK.SklepDokId, SDK.Znaczenie"));
+  odczytane_.NieWczytany();
 }
 
-void TDmTRVDokKursy::Zapisz(int dokId, bool nowy) {
-  const int n = GetIlosc();
-  const AnsiString id = IntToStr(dokId);
-  if (!nowy) Wykazy->Baza->ExecSQL("delete from DokKurs where DokId = " + id);
-  for (int i = 0; i < n; ++i) {
+TTRVWierszePodzbioru TDmTRVDokKursy::Wiersze() {
+  TTRVWierszePodzbioru wiersze;
+  for (int i = 0; i < GetIlosc(); ++i) {
     const int z = GetZnaczenie(i);
     const TDateTime data = PodajDate(z);
     const AnsiString nrTabeli = PodajNrTabeli(z);
-    Wykazy->Baza->ExecSQL("insert into DokKurs (DokId, Znaczenie, WalId, Kurs, Data, NrTabeli)\r\n"
-                          "values (" + id + ", " + IntToStr(z) + ", " + IntToStr(PodajWalute(z)) + ", " +
-                          KursDoSQL(PodajKurs(z)) + ", " +
-                          (data < 0.1 ? AnsiString("null") : TdtTools::ToDBField(data, 9)) + ", " +
-                          (nrTabeli.empty() ? AnsiString("null") : TxTools::ToDBField(nrTabeli, 60)) + ")");
+    wiersze["Znaczenie = " + IntToStr(z)] =
+        IntToStr(z) + ", " + IntToStr(PodajWalute(z)) + ", " + KursDoSQL(PodajKurs(z)) + ", " +
+        (data < 0.1 ? AnsiString("null") : TdtTools::ToDBField(data, 9)) + ", " +
+        (nrTabeli.empty() ? AnsiString("null") : TxTools::ToDBField(nrTabeli, 60));
   }
+  return wiersze;
 }
+
+void TDmTRVDokKursy::Zapisz(int dokId, bool nowy) { odczytane_.Zapisz(Wykazy->Baza, dokId, Wiersze(), nowy); }

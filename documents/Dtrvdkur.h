@@ -3,6 +3,7 @@
 // document's currency, 1 foreign costs, 2 domestic costs), from table
 // DokKurs or SklepDokKurs for a shop's replica, written back as loaded.
 #include "framework/Dtrvwdbs.h"
+#include "framework/Utrvpodz.h"
 #include "vcl/core/DateUtils.h"
 
 class TDmTRVWDWykazy;
@@ -31,9 +32,14 @@ public:
   void Wczytaj(int dokId);
   // The replica's rates with the head office's currency ids.
   void WczytajZeSklepu(int sklepId, int sklepDokId);
-  // Replaces the document's DokKurs rows by one row per meaning (nowy:
-  // nothing to delete). The caller provides the transaction.
+  // Writes the document's DokKurs rows, one per meaning, that differ from
+  // those read (nowy: all of them). The caller provides the transaction.
   void Zapisz(int dokId, bool nowy);
+  // Once the document's save committed: the rows written become those read;
+  // after a rollback the rows read stay.
+  void PrzyjmijZapisane() { odczytane_.PrzyjmijZapisane(); }
+  const TTRVPodzbior& GetOdczytane() const { return odczytane_; }
+  void SetOdczytane(const TTRVPodzbior& odczytane) { odczytane_ = odczytane; }
 
   TDmTRVWDWykazy* Wykazy;
   TKMQuery* QKursy;
@@ -42,6 +48,9 @@ public:
 private:
   void Otworz(const AnsiString& sql);
   void Indeksuj();
+  // The meanings' rows as Zapisz writes them.
+  TTRVWierszePodzbioru Wiersze();
+  TTRVPodzbior odczytane_{"DokKurs", "DokId", "Znaczenie, WalId, Kurs, Data, NrTabeli"};
   bool Na(int znaczenie);
   TMField* znaczenie_;
   TMField* walId_;

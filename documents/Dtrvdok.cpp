@@ -28,6 +28,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -117,13 +118,20 @@ TDmTRVDokument::TDmTRVDokument(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmT
   pTekst_ = QTeksty->GetFields()->Add("Tekst", mftString);
 
   // What a save marks as stored beside the record: the paid amount, the
-  // breakdown's rows, and the lot numbers and expiry dates it handed out
-  // (put back on the lines that still hold them, latest first).
+  // rows of the breakdown, currencies, rates and texts as read and as
+  // written, and the lot numbers and expiry dates it handed out (put back
+  // on the lines that still hold them, latest first).
   ZachowujWartosc(zaplaconoZapisane_);
+  ZachowujWartosc(tekstyOdczytane_);
   ZachowujStan([this] {
-    const TDmTRVRozbicieDok::TZapisane zapisane = rozbicie_ ? rozbicie_->GetZapisane() : TDmTRVRozbicieDok::TZapisane{};
-    return std::function<void()>([this, zapisane] {
-      if (rozbicie_) rozbicie_->SetZapisane(zapisane);
+    using Kopia = std::optional<TTRVPodzbior>;
+    const Kopia r = rozbicie_ ? Kopia(rozbicie_->GetOdczytane()) : std::nullopt;
+    const Kopia w = waluty_ ? Kopia(waluty_->GetOdczytane()) : std::nullopt;
+    const Kopia k = kursy_ ? Kopia(kursy_->GetOdczytane()) : std::nullopt;
+    return std::function<void()>([this, r, w, k] {
+      if (rozbicie_ && r) rozbicie_->SetOdczytane(*r);
+      if (waluty_ && w) waluty_->SetOdczytane(*w);
+      if (kursy_ && k) kursy_->SetOdczytane(*k);
     });
   });
   ZachowujStan([this] {
@@ -142,6 +150,7 @@ void TDmTRVDokument::ZwolnijCzesci() {
   Zwolnij(rozliczane_);
   Zwolnij(rozliczajace_);
   QTeksty->Close();
+  tekstyOdczytane_.Wyczysc();
 }
 
 TMField* TDmTRVDokument::Pole(const char* nazwa, TMFieldType typ) { return Query->GetFields()->Add(nazwa, typ); }
@@ -493,41 +502,18 @@ bool TDmTRVDokument::CzyPowiazanieZapisane(const char* tabela, const char* kolum
   return id < 0 ? wierszy == 0 : wierszy == 1 && rowne;
 }
 
-bool TDmTRVDokument::CzyTekstyZapisane(int dokId) {
-  using Tekst = std::pair<long long, TMValue>;
-  auto przed = [](const Tekst& a, const Tekst& b) { return a.first < b.first; };
-  std::vector<Tekst> zapisane, nowe;
-  Wykazy->Baza->Zapytaj("select Znaczenie, Tekst from TekstDok\r\n"
-                        "where DokId = :DokId\r\n"
-                        "and   Znaczenie <> :Niezmienny\r\n"
-                        "and   Znaczenie <= :Najwyzej",
-                        {{"DokId", TMValue::OfInteger(dokId)},
-                         {"Niezmienny", TMValue::OfInteger(TekstNiezmiennyPrzyPoprawie)},
-                         {"Najwyzej", TMValue::OfInteger(MaxZnaczenieTekstu)}},
-                        [&](TMStatement& st) {
-                          TMValue z, t;
-                          st.Column(0, z);
-                          st.Column(1, t);
-                          zapisane.emplace_back(z.kind == TMValue::Integer ? z.i : -1, t);
-                        });
+TTRVWierszePodzbioru TDmTRVDokument::WierszeTekstow() {
+  TTRVWierszePodzbioru wiersze;
+  if (!QTeksty->GetActive()) return wiersze;
   const int pozycja = QTeksty->GetPosition();
-  try {
-    for (QTeksty->First(); !QTeksty->GetEof(); QTeksty->Next()) {
-      const int znaczenie = Liczba(pZnaczenie_);
-      if (znaczenie > MaxZnaczenieTekstu || znaczenie == TekstNiezmiennyPrzyPoprawie) continue;
-      nowe.emplace_back(znaczenie, TRVWartoscLiteralu(pTekst_->ToStringSQL()));
-    }
-  } catch (const ETRVBladBazy&) {
-    nowe.clear();
-    zapisane.emplace_back(-1, TMValue());
+  for (QTeksty->First(); !QTeksty->GetEof(); QTeksty->Next()) {
+    const int znaczenie = Liczba(pZnaczenie_);
+    if (znaczenie > MaxZnaczenieTekstu || znaczenie == TekstNiezmiennyPrzyPoprawie) continue;
+    DodajWierszPodzbioru(wiersze, "Znaczenie = " + IntToStr(znaczenie),
+                         IntToStr(znaczenie) + ", " + pTekst_->ToStringSQL());
   }
   if (pozycja >= 0 && pozycja < QTeksty->GetCount()) QTeksty->SetPosition(pozycja);
-  if (zapisane.size() != nowe.size()) return false;
-  std::stable_sort(zapisane.begin(), zapisane.end(), przed);
-  std::stable_sort(nowe.begin(), nowe.end(), przed);
-  for (std::size_t i = 0; i < nowe.size(); ++i)
-    if (zapisane[i].first != nowe[i].first || !TaSamaWartosc(zapisane[i].second, nowe[i].second)) return false;
-  return true;
+  return wiersze;
 }
 
 void TDmTRVDokument::WstawKase(int dokId) {
@@ -753,6 +739,7 @@ int TDmTRVDokument::Dodaj() {
   WstawKontrahenta(dokId);
   WstawZaleznosc(dokId);
   WstawTeksty(dokId, false);
+  tekstyOdczytane_.Zapisane(WierszeTekstow());
   ZapiszCzesci(dokId, true);
   if (rozliczane_)
     rozliczane_->ZapiszRozliczenia(dokId,
@@ -794,6 +781,11 @@ void TDmTRVDokument::OddajPartie(std::size_t zostaje) {
 void TDmTRVDokument::PoZapisaniu() {
   nadanePartie_.clear();
   TDmTRVElement::PoZapisaniu();
+  // The breakdown's, currencies' and rates' rows written become those read.
+  if (rozbicie_) rozbicie_->PrzyjmijZapisane();
+  if (waluty_) waluty_->PrzyjmijZapisane();
+  if (kursy_) kursy_->PrzyjmijZapisane();
+  tekstyOdczytane_.PrzyjmijZapisane();
 }
 
 void TDmTRVDokument::Popraw(int dokId) {
@@ -872,13 +864,8 @@ void TDmTRVDokument::Popraw(int dokId) {
           baza->ExecSQL("update Dok set Zmiana = getdate() where DokId = " + IntToStr(GetPoprzedniDokId()));
       }
     }
-    if (QTeksty->GetActive() && !CzyTekstyZapisane(dokId)) {
-      baza->ExecSQL("delete from TekstDok\r\n"
-                    "where DokId = " + id + "\r\n"
-                    "and   Znaczenie <> " + IntToStr(TekstNiezmiennyPrzyPoprawie) + "\r\n"
-                    "and   Znaczenie <= " + IntToStr(MaxZnaczenieTekstu));
-      WstawTeksty(dokId, true);
-    }
+    // The texts the user changed against those read; the others stay.
+    if (QTeksty->GetActive()) tekstyOdczytane_.Zapisz(baza, dokId, WierszeTekstow());
   }
   if (TrybZapisu == 8) return;
 
@@ -1154,6 +1141,10 @@ void TDmTRVDokument::WczytajTeksty() {
   }
   QTeksty->Open();
   QTeksty->FetchAll();
+  if (CzyKopiaZeSklepu() || CzyNowy())
+    tekstyOdczytane_.Wyczysc();
+  else
+    tekstyOdczytane_.Przyjmij(WierszeTekstow());
 }
 
 AnsiString TDmTRVDokument::GetTekst(std::int8_t znaczenie) {
@@ -1181,6 +1172,8 @@ void TDmTRVDokument::SetTekst(std::int8_t znaczenie, const AnsiString& tekst) {
 }
 
 void TDmTRVDokument::WyczyscTeksty() {
+  // The stored texts are read first: the save then removes them.
+  WczytajTeksty();
   QTeksty->Close();
   Wykazy->Baza->PowiazQuery(QTeksty);
   QTeksty->SetOpenEmpty(true);

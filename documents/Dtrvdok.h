@@ -9,6 +9,7 @@
 #include "context/Dtrvnrdk.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvpodz.h"
 #include "qx7data/Mtypes.h"
 #include "vcl/core/DateUtils.h"
 
@@ -283,7 +284,10 @@ private:
   // (its Zmiana aside), the till's or the contractor's link row, the texts.
   bool CzyWierszZapisany(int dokId, int kolejnyWDniu);
   bool CzyPowiazanieZapisane(const char* tabela, const char* kolumna, int dokId, int id);
-  bool CzyTekstyZapisane(int dokId);
+  // The cached texts a correction writes (up to meaning 999, without 39), by
+  // meaning, and the document's own stored ones as read or last saved.
+  TTRVWierszePodzbioru WierszeTekstow();
+  TTRVPodzbior tekstyOdczytane_{"TekstDok", "DokId", "Znaczenie, Tekst"};
   void WstawKase(int dokId);
   void WstawKontrahenta(int dokId);
   void WstawZaleznosc(int dokId);

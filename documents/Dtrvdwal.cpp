@@ -8,14 +8,19 @@
 
 #include <memory>
 
-TDmTRVKwotyWalut::TDmTRVKwotyWalut(TComponent* owner, TDmTRVWDWykazy* wykazy, const char* kolumnaKwoty)
-    : TDmTRVWDBase(owner), Wykazy(wykazy), kolumnaKwoty_(kolumnaKwoty) {
+TDmTRVKwotyWalut::TDmTRVKwotyWalut(TComponent* owner, TDmTRVWDWykazy* wykazy, const char* tabela,
+                                   const char* kolumnaId, const char* kolumnaKwoty)
+    : TDmTRVWDBase(owner),
+      Wykazy(wykazy),
+      kolumnaKwoty_(kolumnaKwoty),
+      odczytane_(tabela, kolumnaId, (AnsiString("WalId, WalKwota, Kurs, ") + kolumnaKwoty).c_str()) {
   QWaluty = NoweZapytanieWierszy(this, "QWaluty");
   walId_ = QWaluty->GetFields()->Add("WalId", mftInteger);
   walKwota_ = QWaluty->GetFields()->Add("WalKwota", mftExtended);
   kurs_ = QWaluty->GetFields()->Add("Kurs", mftExtended);
   kwota_ = QWaluty->GetFields()->Add(kolumnaKwoty, mftExtended);
   OtworzPusta();
+  odczytane_.NieWczytany();
 }
 
 TDmTRVKwotyWalut::~TDmTRVKwotyWalut() { QWaluty->Close(); }
@@ -44,52 +49,57 @@ Extended TDmTRVKwotyWalut::GetKwota(int i) {
 
 void TDmTRVKwotyWalut::OtworzPusta() { OtworzPusteWiersze(QWaluty, Wykazy->Baza); }
 
-void TDmTRVKwotyWalut::Otworz(const AnsiString& sql) { OtworzWiersze(QWaluty, Wykazy->Baza, sql); }
-
-void TDmTRVKwotyWalut::WstawWiersze(const char* tabela, const char* kolumnaId, int id) {
-  const int n = GetIlosc();
-  const AnsiString idTekst = IntToStr(id);
-  for (int i = 0; i < n; ++i)
-    Wykazy->Baza->ExecSQL(AnsiString("insert into ") + tabela + " (" + kolumnaId + ", WalId, WalKwota, Kurs, " +
-                          kolumnaKwoty_ + ")\r\n"
-                          "values (" + idTekst + ", " + IntToStr(GetWalId(i)) + ", " + KwotaDoSQL(GetWalKwota(i)) +
-                          ", " + KursDoSQL(GetKurs(i)) + ", " + KwotaDoSQL(GetKwota(i)) + ")");
+void TDmTRVKwotyWalut::Otworz(const AnsiString& sql, int wlasciciel) {
+  OtworzWiersze(QWaluty, Wykazy->Baza, sql);
+  if (wlasciciel >= 0)
+    odczytane_.Przyjmij(Wiersze(), wlasciciel);
+  else
+    odczytane_.NieWczytany();
 }
+
+TTRVWierszePodzbioru TDmTRVKwotyWalut::Wiersze() {
+  TTRVWierszePodzbioru wiersze;
+  for (int i = 0; i < GetIlosc(); ++i) {
+    const AnsiString walId = IntToStr(GetWalId(i));
+    DodajWierszPodzbioru(wiersze, "WalId = " + walId,
+                         walId + ", " + KwotaDoSQL(GetWalKwota(i)) + ", " + KursDoSQL(GetKurs(i)) + ", " +
+                             KwotaDoSQL(GetKwota(i)));
+  }
+  return wiersze;
+}
+
+void TDmTRVKwotyWalut::ZapiszWiersze(int id, bool nowy) { odczytane_.Zapisz(Wykazy->Baza, id, Wiersze(), nowy); }
 
 // ---------------------------------------------------------------- documents
 
 TDmTRVDokWaluty::TDmTRVDokWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy)
-    : TDmTRVKwotyWalut(owner, wykazy, "DokKwota") {}
+    : TDmTRVKwotyWalut(owner, wykazy, "DokWaluta", "DokId", "DokKwota") {}
 
 void TDmTRVDokWaluty::Wczytaj(int dokId) {
-  Otworz(SQLWierszy("DokWaluta", "DokId", dokId, "WalId asc"));
+  Otworz(SQLWierszy("DokWaluta", "DokId", dokId, "WalId asc"), dokId);
 }
 
 void TDmTRVDokWaluty::WczytajZeSklepu(int sklepId, int sklepDokId) {
   Otworz(SQLWierszySklepuZWaluta("SklepDokWaluta", "SDW", sklepId, sklepDokId,
-                                 "SDW.SklepId asc, SDW.SklepWalId asc"));
+                                 "SDW.SklepId asc, SDW.SklepWalId asc"),
+         -1);
 }
 
-void TDmTRVDokWaluty::Zapisz(int dokId, bool nowy) {
-  if (!nowy) Wykazy->Baza->ExecSQL("delete from DokWaluta where DokId = " + IntToStr(dokId));
-  WstawWiersze("DokWaluta", "DokId", dokId);
-}
+void TDmTRVDokWaluty::Zapisz(int dokId, bool nowy) { ZapiszWiersze(dokId, nowy); }
 
 // ---------------------------------------------------------------- receipts
 
 TDmTRVParWaluty::TDmTRVParWaluty(TComponent* owner, TDmTRVWDWykazy* wykazy)
-    : TDmTRVKwotyWalut(owner, wykazy, "ParKwota") {}
+    : TDmTRVKwotyWalut(owner, wykazy, "ParWaluta", "ParId", "ParKwota") {}
 
 void TDmTRVParWaluty::Wczytaj(int parId) {
-  Otworz(SQLWierszy("ParWaluta", "ParId", parId, "WalId asc"));
+  Otworz(SQLWierszy("ParWaluta", "ParId", parId, "WalId asc"), parId);
 }
 
 void TDmTRVParWaluty::WczytajZeSklepu(int sklepId, int sklepParId) {
   // The replica names its currencies by the shop's own ids (no WalId column).
-  Otworz(SQLWierszySklepu("SklepParWaluta", "SklepParId", sklepId, sklepParId, "SklepId asc, SklepWalId asc"));
+  Otworz(SQLWierszySklepu("SklepParWaluta", "SklepParId", sklepId, sklepParId, "SklepId asc, SklepWalId asc"),
+         -1);
 }
 
-void TDmTRVParWaluty::Zapisz(int parId) {
-  Wykazy->Baza->ExecSQL("delete from ParWaluta where ParId = " + IntToStr(parId));
-  WstawWiersze("ParWaluta", "ParId", parId);
-}
+void TDmTRVParWaluty::Zapisz(int parId) { ZapiszWiersze(parId, false); }

@@ -1,6 +1,7 @@
 #pragma once
 // Amounts in foreign currencies of a document and of a till receipt.
 #include "framework/Dtrvwdbs.h"
+#include "framework/Utrvpodz.h"
 
 class TDmTRVWDWykazy;
 class TKMQuery;
@@ -19,20 +20,32 @@ public:
   Extended GetKurs(int i);
 
   void OtworzPusta();
+  // Once the owner's save committed: the rows written become those read;
+  // after a rollback the rows read stay.
+  void PrzyjmijZapisane() { odczytane_.PrzyjmijZapisane(); }
+  const TTRVPodzbior& GetOdczytane() const { return odczytane_; }
+  void SetOdczytane(const TTRVPodzbior& odczytane) { odczytane_ = odczytane; }
 
   TDmTRVWDWykazy* Wykazy;
   TKMQuery* QWaluty;
 
 protected:
-  // Empty; kolumnaKwoty names the amount in the home currency.
-  TDmTRVKwotyWalut(TComponent* owner, TDmTRVWDWykazy* wykazy, const char* kolumnaKwoty);
+  // Empty; the rows of tabela by the owner's column kolumnaId, kolumnaKwoty
+  // naming the amount in the home currency.
+  TDmTRVKwotyWalut(TComponent* owner, TDmTRVWDWykazy* wykazy, const char* tabela, const char* kolumnaId,
+                   const char* kolumnaKwoty);
   Extended GetKwota(int i);
-  void Otworz(const AnsiString& sql);
-  // Inserts the rows into tabela for the owner id in column kolumnaId.
-  void WstawWiersze(const char* tabela, const char* kolumnaId, int id);
+  // The rows of sql; the stored rows of owner wlasciciel, which its save
+  // compares with, or (-1) rows of elsewhere.
+  void Otworz(const AnsiString& sql, int wlasciciel);
+  // Writes the rows the user changed against those read for owner id (nowy:
+  // all of them).
+  void ZapiszWiersze(int id, bool nowy);
 
 private:
+  TTRVWierszePodzbioru Wiersze();
   const char* kolumnaKwoty_;
+  TTRVPodzbior odczytane_;
   TMField* walId_;
   TMField* walKwota_;
   TMField* kurs_;
@@ -40,8 +53,7 @@ private:
 };
 
 // TDmTRVDokWaluty: a document's amounts in foreign currencies (table
-// DokWaluta, or SklepDokWaluta for a shop's replica), read by position and
-// written back as loaded.
+// DokWaluta, or SklepDokWaluta for a shop's replica), read by position.
 class TDmTRVDokWaluty : public TDmTRVKwotyWalut {
 public:
   // Empty.
@@ -52,8 +64,8 @@ public:
   void Wczytaj(int dokId);
   // The replica's rows with the head office's currency ids.
   void WczytajZeSklepu(int sklepId, int sklepDokId);
-  // Replaces the document's DokWaluta rows by these (nowy: nothing to
-  // delete). The caller provides the transaction.
+  // Writes the DokWaluta rows changed against those read (nowy: all of
+  // them). The caller provides the transaction.
   void Zapisz(int dokId, bool nowy);
 };
 
@@ -69,6 +81,7 @@ public:
 
   void Wczytaj(int parId);
   void WczytajZeSklepu(int sklepId, int sklepParId);
-  // Replaces the receipt's ParWaluta rows by these. The caller provides the transaction.
+  // Writes the ParWaluta rows changed against those read. The caller
+  // provides the transaction.
   void Zapisz(int parId);
 };

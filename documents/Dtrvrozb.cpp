@@ -7,9 +7,7 @@
 #include "qx7tools/Txftools.h"
 #include "trvdb/Trvbaza.h"
 
-#include <charconv>
-#include <cstdio>
-#include <vector>
+#include <string>
 
 TDmTRVRozbicieDok::TDmTRVRozbicieDok(TComponent* owner, TDmTRVWDWykazy* wykazy)
     : TDmTRVWDBase(owner), Wykazy(wykazy) {
@@ -20,6 +18,7 @@ TDmTRVRozbicieDok::TDmTRVRozbicieDok(TComponent* owner, TDmTRVWDWykazy* wykazy)
   nettoDet_ = QSumy->GetFields()->Add("NettoDet", mftExtended);
   podatekDet_ = QSumy->GetFields()->Add("PodatekDet", mftExtended);
   Wyczysc();
+  odczytane_.NieWczytany();
 }
 
 TDmTRVRozbicieDok::~TDmTRVRozbicieDok() { QSumy->Close(); }
@@ -46,61 +45,37 @@ void TDmTRVRozbicieDok::Otworz(const AnsiString& sql) { OtworzWiersze(QSumy, Wyk
 
 void TDmTRVRozbicieDok::Wczytaj(int dokId) {
   Otworz(SQLWierszy("RozbicieDok", "DokId", dokId, "Stawka desc"));
-  zapisaneDokId_ = dokId;
-  zapisane_ = ZapisaneWiersze();
-}
-
-std::string TDmTRVRozbicieDok::ZapisaneWiersze() {
-  std::string w;
+  // A stored amount the write would round reads as changed: the save
+  // writes its row again.
+  TTRVWierszePodzbioru wiersze = Wiersze();
   for (int i = 0; i < GetIlosc(); ++i) {
     QSumy->SetPosition(i);
-    for (TMField* pole : {stawka_, netto_, podatek_, nettoDet_, podatekDet_}) {
-      char t[40] = "N";
-      if (!pole->GetIsNull()) std::snprintf(t, sizeof t, "%.17g", static_cast<double>(pole->GetAsExtended()));
-      w += t;
-      w += '|';
+    for (TMField* pole : {netto_, podatek_, nettoDet_, podatekDet_}) {
+      const Extended zapisana = pole->GetIsNull() ? 0 : pole->GetAsExtended();
+      if (pole->GetIsNull() || static_cast<double>(zapisana) != std::stod(KwotaDoSQL(KwotaZPola(pole))))
+        wiersze["Stawka = " + IntToStr(GetStawka(i))] += "~";
     }
-    w += '\n';
   }
-  return w;
+  odczytane_.Przyjmij(std::move(wiersze), dokId);
+}
+
+TTRVWierszePodzbioru TDmTRVRozbicieDok::Wiersze() {
+  TTRVWierszePodzbioru wiersze;
+  for (int i = 0; i < GetIlosc(); ++i) {
+    const AnsiString stawka = IntToStr(GetStawka(i));
+    DodajWierszPodzbioru(wiersze, "Stawka = " + stawka,
+                         stawka + ", " + KwotaDoSQL(GetNetto(i)) + ", " + KwotaDoSQL(GetPodatek(i)) + ", " +
+                             KwotaDoSQL(GetNettoDet(i)) + ", " + KwotaDoSQL(GetPodatekDet(i)));
+  }
+  return wiersze;
 }
 
 void TDmTRVRozbicieDok::WczytajKopie(int sklepId, int sklepDokId) {
   Otworz(SQLWierszySklepu("SklepRozbicieDok", "SklepDokId", sklepId, sklepDokId, "Stawka desc"));
+  odczytane_.NieWczytany();
 }
 
-void TDmTRVRozbicieDok::Zapisz(int dokId, bool nowy) {
-  const int n = GetIlosc();
-  const AnsiString id = IntToStr(dokId);
-  // The rows as they will be stored: the values of the literals written.
-  std::vector<AnsiString> wartosci;
-  std::string wiersze;
-  for (int i = 0; i < n; ++i) {
-    const AnsiString pola[] = {IntToStr(GetStawka(i)), KwotaDoSQL(GetNetto(i)), KwotaDoSQL(GetPodatek(i)),
-                               KwotaDoSQL(GetNettoDet(i)), KwotaDoSQL(GetPodatekDet(i))};
-    AnsiString v;
-    for (const AnsiString& p : pola) {
-      double x = 0;
-      std::from_chars(p.data(), p.data() + p.size(), x);
-      char t[40];
-      std::snprintf(t, sizeof t, "%.17g", x);
-      wiersze += t;
-      wiersze += '|';
-      v += (v.empty() ? "" : ", ") + p;
-    }
-    wiersze += '\n';
-    wartosci.push_back(v);
-  }
-  // Saved back unchanged: the stored rows are these already.
-  if (!nowy && zapisaneDokId_ == dokId && wiersze == zapisane_) return;
-  if (!nowy) Wykazy->Baza->ExecSQL("delete from RozbicieDok where DokId = " + id);
-  for (const AnsiString& v : wartosci)
-    Wykazy->Baza->ExecSQL("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet)\r\n"
-                          "values (" + id + ", " + v + ")");
-  // A new document's write adds to whatever rows the table held.
-  zapisaneDokId_ = nowy ? -1 : dokId;
-  zapisane_ = std::move(wiersze);
-}
+void TDmTRVRozbicieDok::Zapisz(int dokId, bool nowy) { odczytane_.Zapisz(Wykazy->Baza, dokId, Wiersze(), nowy); }
 
 int TDmTRVRozbicieDok::ZnajdzLubDodajStawke(StawkaVat stawka) {
   if (stawka < -1 || stawka > 10000) return -1;

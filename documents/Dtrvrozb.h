@@ -4,6 +4,7 @@
 // ordered by rate descending (the exempt rate last). The rows live in
 // memory; only Zapisz writes them, as the document's RozbicieDok rows.
 #include "framework/Dtrvwdbs.h"
+#include "framework/Utrvpodz.h"
 #include "framework/Utrvvat.h"
 
 class TDmTRVWDWykazy;
@@ -37,20 +38,15 @@ public:
   void Wczytaj(int dokId);
   // The rows of a shop's replica.
   void WczytajKopie(int sklepId, int sklepDokId);
-  // Replaces the document's RozbicieDok rows by these (nowy: nothing to
-  // delete). The caller provides the transaction.
+  // Writes the document's RozbicieDok rows that differ from those read
+  // (nowy: all of them). The caller provides the transaction.
   void Zapisz(int dokId, bool nowy);
-  // What the rows are known to be stored as (dokument -1: not known), for
-  // the document's save to put back when its transaction rolls back.
-  struct TZapisane {
-    int DokId = -1;
-    std::string Wiersze;
-  };
-  TZapisane GetZapisane() const { return {zapisaneDokId_, zapisane_}; }
-  void SetZapisane(const TZapisane& z) {
-    zapisaneDokId_ = z.DokId;
-    zapisane_ = z.Wiersze;
-  }
+  // The rows as read and as written by a save not yet committed, for the
+  // document's save to put back when its transaction rolls back.
+  const TTRVPodzbior& GetOdczytane() const { return odczytane_; }
+  void SetOdczytane(const TTRVPodzbior& odczytane) { odczytane_ = odczytane; }
+  // Once the document's save committed: the rows written become those read.
+  void PrzyjmijZapisane() { odczytane_.PrzyjmijZapisane(); }
 
   // The row of the rate, added in its place when missing; -1 for a rate
   // outside -1..10000.
@@ -68,11 +64,9 @@ public:
 private:
   void Otworz(const AnsiString& sql);
   TMField* Na(int i, TMField* pole);
-  // The rows of RozbicieDok of document zapisaneDokId_ as their stored
-  // values: those read or written last (-1: not known).
-  std::string ZapisaneWiersze();
-  int zapisaneDokId_ = -1;
-  std::string zapisane_;
+  // The rows by rate as Zapisz writes them.
+  TTRVWierszePodzbioru Wiersze();
+  TTRVPodzbior odczytane_{"RozbicieDok", "DokId", "Stawka, Netto, Podatek, NettoDet, PodatekDet"};
 
   TMField* stawka_;
   TMField* netto_;

@@ -8,6 +8,7 @@
 // live in Notatki rows 2 and 4 (TTRVTowStareCeny, TTRVTowStaraCenaZak).
 #include "context/Utrvrepl.h"
 #include "framework/Dtrvelem.h"
+#include "framework/Utrvpodz.h"
 #include "framework/Utrvvat.h"
 #include "vcl/core/DateUtils.h"
 
@@ -568,7 +569,8 @@ private:
   bool TrybBazy6();
   void ZapiszKodyDod(int towId, bool naKasach, bool& zmianyCen, bool& zmianyInne);
   void ZapiszStany(int towId);
-  void ZapiszWartosciParametrow(int towId);
+  // nowy: every row is written.
+  void ZapiszWartosciParametrow(int towId, bool nowy);
   void ZapiszDostawcow(int towId);
   void ZapiszPowiazanie(int towId);
   AnsiString TekstyZmianyStawki(AnsiString& tekst2);
@@ -608,10 +610,12 @@ private:
   bool NotatkaBezZmian(const AnsiString& tekst) const;
   // A text was set or read and differs from the one stored.
   bool NotatkaZmieniona(const AnsiString& tekst, bool wczytana) const;
-  // The costs as read or last saved (rounded as written); a save writes
-  // them only when one differs.
-  Extended KosztyOdczytane[3] = {0, 0, 0};
-  bool KosztyOdczytaneZnane = false;
+  // The parameter values and the cost texts as read or last saved: a save
+  // writes the rows the user changed.
+  TTRVPodzbior WartosciOdczytane{"TowWartosc", "TowId", "ParId, Wartosc"};
+  TTRVPodzbior KosztyOdczytane{"Notatki", "TowId", "Kolejnosc, Tekst, KoniecLinii"};
+  TTRVWierszePodzbioru WierszeWartosci();
+  TTRVWierszePodzbioru WierszeKosztow() const;
   bool KosztyZmienione() const;
   // The suppliers' ids the list held when read or last saved.
   std::set<int> DostawcyZapisani;

@@ -107,8 +107,9 @@ void TDmTRVTowar::ZamknijSzczegoly(bool przeczytane) {
   NotatkiOdczytane.clear();
   KosztTransportu = KosztPrzechowywania = KosztyInne = 0;
   KosztyWczytane = przeczytane;
-  KosztyOdczytaneZnane = false;
   DostawcyZapisani.clear();
+  WartosciOdczytane.Wyczysc();
+  KosztyOdczytane.Wyczysc();
 }
 
 bool TDmTRVTowar::CzyZmieniony() {
@@ -534,6 +535,19 @@ void TDmTRVTowar::OtworzWartosciParametrow() {
                                  "\r\norder by ParId asc");
   }
   QWartosci->Open();
+  WartosciOdczytane.Przyjmij(WierszeWartosci());
+}
+
+TTRVWierszePodzbioru TDmTRVTowar::WierszeWartosci() {
+  TTRVWierszePodzbioru wiersze;
+  if (!QWartosci->GetActive()) return wiersze;
+  TMField* par = QWartosci->FieldByName("ParId");
+  TMField* wartosc = QWartosci->FieldByName("Wartosc");
+  for (int i = 0; i < QWartosci->GetCount(); ++i) {
+    QWartosci->SetPosition(i);
+    wiersze["ParId = " + par->ToIntegerSQL()] = par->ToIntegerSQL() + ", " + wartosc->ToIntegerSQL();
+  }
+  return wiersze;
 }
 
 bool TDmTRVTowar::ZnajdzWartoscParametru(int parId, int& wartosc) {
@@ -740,19 +754,11 @@ void TDmTRVTowar::WczytajKoszty() {
     }
   }
   KosztyWczytane = true;
-  KosztyOdczytane[0] = KosztTransportu;
-  KosztyOdczytane[1] = KosztPrzechowywania;
-  KosztyOdczytane[2] = KosztyInne;
-  KosztyOdczytaneZnane = true;
+  KosztyOdczytane.Przyjmij(WierszeKosztow());
 }
 
 bool TDmTRVTowar::KosztyZmienione() const {
-  if (!KosztyWczytane) return false;
-  if (!KosztyOdczytaneZnane) return true;
-  const Extended teraz[3] = {KosztTransportu, KosztPrzechowywania, KosztyInne};
-  for (int i = 0; i < 3; ++i)
-    if (TxfTools::Round(teraz[i] - KosztyOdczytane[i], 4) != 0) return true;
-  return false;
+  return KosztyWczytane && WierszeKosztow() != KosztyOdczytane.GetWczytane();
 }
 
 Extended TDmTRVTowar::GetKosztTransportu() {
@@ -813,13 +819,18 @@ void TDmTRVTowar::ZapiszAtrybuty(int towId, bool nowy) {
     WstawNotatke(towId, nr, TxTools::ToDBField(utf8::Mid(Atrybuty, od, NotatkaDlugosc), -1));
 }
 
-void TDmTRVTowar::ZapiszKoszty(int towId, bool nowy) {
-  if (!KosztyWczytane || (!nowy && !KosztyZmienione())) return;
-  if (!nowy) UsunNotatki(towId, "and   Kolejnosc in (24,25, 26)\r\n");
+TTRVWierszePodzbioru TDmTRVTowar::WierszeKosztow() const {
+  TTRVWierszePodzbioru wiersze;
   const std::pair<int, Extended> koszty[] = {{24, KosztTransportu}, {25, KosztPrzechowywania}, {26, KosztyInne}};
   for (const auto& [nr, x] : koszty)
     if (std::fabs(static_cast<double>(x)) >= 0.0001)
-      WstawNotatke(towId, nr, TxTools::ToDBField(TxfTools::ToDBField(x, 0, 4), -1));
+      wiersze["Kolejnosc = " + IntToStr(nr)] =
+          IntToStr(nr) + ", " + TxTools::ToDBField(TxfTools::ToDBField(x, 0, 4), -1) + ", 0";
+  return wiersze;
+}
+
+void TDmTRVTowar::ZapiszKoszty(int towId, bool nowy) {
+  if (KosztyWczytane) KosztyOdczytane.Zapisz(Wykazy->Baza, towId, WierszeKosztow(), nowy);
 }
 
 void TDmTRVTowar::ZapiszKC(int towId, bool nowy) {

@@ -408,7 +408,7 @@ int TDmTRVTowar::Dodaj() {
                             "\r\nand   TowId = " + id);
     }
   }
-  if (QWartosci->GetActive()) ZapiszWartosciParametrow(towId);
+  if (QWartosci->GetActive()) ZapiszWartosciParametrow(towId, true);
   if (Dostawcy) ZapiszDostawcow(towId);
   // The stock rows outside the user's warehouses are read anew: the save
   // wrote them.
@@ -427,14 +427,10 @@ void TDmTRVTowar::ZapiszPowiazanie(int towId) {
                         (GetTandem() ? "1" : "0") + ")");
 }
 
-void TDmTRVTowar::ZapiszWartosciParametrow(int towId) {
-  const AnsiString id = IntToStr(towId);
+void TDmTRVTowar::ZapiszWartosciParametrow(int towId, bool nowy) {
   QWartosci->BeginScrollUpdate();
   Finally koniec{[this] { QWartosci->EndScrollUpdate(); }};
-  for (QWartosci->First(); !QWartosci->GetEof(); QWartosci->Next())
-    Wykazy->Baza->ExecSQL("insert into TowWartosc (TowId, ParId, Wartosc)\r\nvalues (" + id + ", " +
-                          QWartosci->FieldByName("ParId")->ToIntegerSQL() + ", " +
-                          QWartosci->FieldByName("Wartosc")->ToIntegerSQL() + ")");
+  WartosciOdczytane.Zapisz(Wykazy->Baza, towId, WierszeWartosci(), nowy);
 }
 
 void TDmTRVTowar::ZapiszDostawcow(int towId) {
@@ -654,8 +650,11 @@ void TDmTRVTowar::Popraw(int towId) {
   ZapiszKC(towId, false);
   ZapiszUwagiDoDostaw(towId, false);
   ZapiszZdjecie(towId, false);
-  baza->ExecSQL("delete from Powiazanie where TowId = " + id);
-  ZapiszPowiazanie(towId);
+  // The package link is written when the user changed it.
+  if (InnaWartosc(FOpakId) || InnaWartosc(FIleWOpak) || InnaWartosc(FTandem)) {
+    baza->ExecSQL("delete from Powiazanie where TowId = " + id);
+    ZapiszPowiazanie(towId);
+  }
   if (tryb6) GetNazwySkrocone()->ZarejestrujSkrot(GetSkrot(), towId, GetAktywny(), GetNazwa(), false);
   KodyDodNiezapisane = false;
   if (QDodKody->GetActive()) ZapiszKodyDod(towId, naKasach, zmianyCen, zmianyInne);
@@ -665,10 +664,7 @@ void TDmTRVTowar::Popraw(int towId) {
     baza->ExecSQL(AnsiString("update KasTow set ") +
                   (zmianyCen && zmianyInne ? "ZmianyCen = 1, ZmianyInne = 1" : zmianyCen ? "ZmianyCen = 1" : "ZmianyInne = 1") +
                   "\r\nwhere TowId = " + id);
-  if (QWartosci->GetActive() && QWartosci->GetUpdatesPending()) {
-    baza->ExecSQL("delete from TowWartosc where TowId = " + id);
-    ZapiszWartosciParametrow(towId);
-  }
+  if (QWartosci->GetActive()) ZapiszWartosciParametrow(towId, false);
   if (DostawcyZmienieni()) ZapiszDostawcow(towId);
   int iloscSklepow = 0;
   if (Wykazy->CzyCentralaSieci(iloscSklepow, false))
@@ -801,17 +797,13 @@ void TDmTRVTowar::PoZapisaniu() {
     if (q && q->GetActive()) q->CommitUpdates();
   // The codes the save deleted leave the cache with the commit.
   UsunieteKodyDod.clear();
-  if (KosztyWczytane) {
-    KosztyOdczytane[0] = KosztTransportu;
-    KosztyOdczytane[1] = KosztPrzechowywania;
-    KosztyOdczytane[2] = KosztyInne;
-    KosztyOdczytaneZnane = true;
-  }
   if (Dostawcy) DostawcyZapisani = IdyNaLiscie(Dostawcy);
   const std::pair<const AnsiString*, bool> teksty[] = {
       {&Notatki, NotatkiWczytane}, {&UwagiDoDostaw, UwagiWczytane}, {&Zdjecie, ZdjecieWczytane}, {&Atrybuty, AtrybutyWczytane}};
   for (const auto& [tekst, wczytany] : teksty)
     if (wczytany) NotatkiOdczytane[tekst] = *tekst;
+  if (QWartosci->GetActive()) WartosciOdczytane.Przyjmij(WierszeWartosci());
+  if (KosztyWczytane) KosztyOdczytane.Przyjmij(WierszeKosztow());
   // The goods buffer shows only what was committed.
   if (Wykazy->BuforTowarow) Wykazy->BuforTowarow->WczytajTowar(GetId(), 0);
 }

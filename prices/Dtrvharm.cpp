@@ -216,7 +216,7 @@ void TDmTRVHarmWpis::OtworzCeny() {
     if (towId < 0 || !IndeksCen->Add(towId, i)) continue;
     MaxKolejnosc = std::max(MaxKolejnosc, KolejnoscZTekstu(inne_->GetAsString()));
   }
-  cenyWczytane_ = WierszeCen();
+  cenyWczytane_.Przyjmij(WierszeCen());
 }
 
 bool TDmTRVHarmWpis::NaTowarze(int towId) {
@@ -514,7 +514,7 @@ void TDmTRVHarmWpis::PoZapisaniu() {
   TDmTRVElement::PoZapisaniu();
   // The prices and shops written become those read.
   if (QHarmCeny->GetActive()) {
-    cenyWczytane_ = WierszeCen();
+    cenyWczytane_.Przyjmij(WierszeCen());
     QHarmCeny->CommitUpdates();
   }
   sklepyWczytane_ = WybraneSklepy();
@@ -564,16 +564,16 @@ void TDmTRVHarmWpis::ZapiszReszte(int id, bool nowy) {
                         kTabelaHarmonogramu, id, -1, "");
 }
 
-std::map<int, AnsiString> TDmTRVHarmWpis::WierszeCen() {
-  std::map<int, AnsiString> wiersze;
+TTRVWierszePodzbioru TDmTRVHarmWpis::WierszeCen() {
+  TTRVWierszePodzbioru wiersze;
   for (int i = 0; i < IndeksCen->GetCount(); ++i) {
     const int towId = IndeksCen->GetKeys(i);
     const int pozycja = IndeksCen->GetPointers(i);
     if (towId < 0 || pozycja < 0 || pozycja >= QHarmCeny->GetCount()) continue;
     QHarmCeny->SetPosition(pozycja);
-    wiersze[towId] = cenaDet_->ToExtendedSQL(1, 10) + ", " + cenaHurt_->ToExtendedSQL(1, 10) + ", " +
-                     cenaDod_->ToExtendedSQL(1, 10) + ", " + cenaNoc_->ToExtendedSQL(1, 10) + ", " +
-                     inne_->ToStringSQL(-1);
+    wiersze["TowId = " + Liczba(towId)] = Liczba(towId) + ", " + cenaDet_->ToExtendedSQL(1, 10) + ", " +
+                                          cenaHurt_->ToExtendedSQL(1, 10) + ", " + cenaDod_->ToExtendedSQL(1, 10) +
+                                          ", " + cenaNoc_->ToExtendedSQL(1, 10) + ", " + inne_->ToStringSQL(-1);
   }
   return wiersze;
 }
@@ -581,20 +581,7 @@ std::map<int, AnsiString> TDmTRVHarmWpis::WierszeCen() {
 void TDmTRVHarmWpis::ZapiszCeny(int id, bool nowy) {
   // Rows never read stay as they are.
   if (!QHarmCeny->GetActive()) return;
-  TTRVBazaDanych* baza = Wykazy->Baza;
-  const std::map<int, AnsiString> wczytane = nowy ? std::map<int, AnsiString>() : cenyWczytane_;
-  const std::map<int, AnsiString> wiersze = WierszeCen();
-  const AnsiString harm = Liczba(id);
-  for (const auto& [towId, wartosci] : wczytane)
-    if (!wiersze.count(towId))
-      baza->ExecSQL("delete from HarmCeny where HarmId = " + harm + " and TowId = " + Liczba(towId));
-  for (const auto& [towId, wartosci] : wiersze) {
-    const auto w = wczytane.find(towId);
-    if (w != wczytane.end() && w->second == wartosci) continue;
-    if (w != wczytane.end()) baza->ExecSQL("delete from HarmCeny where HarmId = " + harm + " and TowId = " + Liczba(towId));
-    baza->ExecSQL(AnsiString("insert into HarmCeny (HarmId, TowId, CenaDet, CenaHurt, CenaDod, CenaNoc, Inne)") + kNL +
-                  "values (" + harm + ", " + Liczba(towId) + ", " + wartosci + ")");
-  }
+  cenyWczytane_.Zapisz(Wykazy->Baza, id, WierszeCen(), nowy);
 }
 
 // ============================================================ the goods order

@@ -5,6 +5,7 @@
 // a second entry (Polityka). Every write goes to the change log (table 16).
 // TTRVKolejnoscTowarow: the row order of an entry's goods with its sort.
 #include "framework/Dtrvelem.h"
+#include "framework/Utrvpodz.h"
 
 #include <cstdint>
 #include <functional>
@@ -121,7 +122,7 @@ protected:
 private:
   void OtworzCeny();
   // The goods' rows held (by IndeksCen), each as the values a save writes.
-  std::map<int, AnsiString> WierszeCen();
+  TTRVWierszePodzbioru WierszeCen();
   // The row of the goods made current; false when the goods is not there.
   bool NaTowarze(int towId);
   TMField* PoleCeny(int poziom);
@@ -138,7 +139,7 @@ private:
   std::vector<int> sklepyWczytane_;
 
   // The goods' rows as read or last saved.
-  std::map<int, AnsiString> cenyWczytane_;
+  TTRVPodzbior cenyWczytane_{"HarmCeny", "HarmId", "TowId, CenaDet, CenaHurt, CenaDod, CenaNoc, Inne"};
   TMField* harmTyp_ = nullptr;
   TMField* nazwa_ = nullptr;
   TMField* opcje_ = nullptr;

@@ -83,6 +83,12 @@ CREATE TRIGGER NotatkiWersjaTowarP AFTER UPDATE ON Notatki
 BEGIN UPDATE Towar SET Wersja = Wersja + 1 WHERE TowId IN (OLD.TowId, NEW.TowId); END;
 CREATE TRIGGER NotatkiWersjaTowarU AFTER DELETE ON Notatki
 BEGIN UPDATE Towar SET Wersja = Wersja + 1 WHERE TowId = OLD.TowId; END;
+CREATE TRIGGER PowiazanieWersjaTowarD AFTER INSERT ON Powiazanie
+BEGIN UPDATE Towar SET Wersja = Wersja + 1 WHERE TowId = NEW.TowId; END;
+CREATE TRIGGER PowiazanieWersjaTowarP AFTER UPDATE ON Powiazanie
+BEGIN UPDATE Towar SET Wersja = Wersja + 1 WHERE TowId IN (OLD.TowId, NEW.TowId); END;
+CREATE TRIGGER PowiazanieWersjaTowarU AFTER DELETE ON Powiazanie
+BEGIN UPDATE Towar SET Wersja = Wersja + 1 WHERE TowId = OLD.TowId; END;
 CREATE TRIGGER PrzydzialWersjaAsortD AFTER INSERT ON Przydzial
 BEGIN UPDATE Asort SET Wersja = Wersja + 1 WHERE AsId = NEW.AsId; END;
 CREATE TRIGGER PrzydzialWersjaAsortP AFTER UPDATE ON Przydzial

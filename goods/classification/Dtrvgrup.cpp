@@ -28,6 +28,12 @@ int LiczbaLub(const AnsiString& tekst, int def) {
   return TryStrToInt(Trim(tekst), w) ? w : def;
 }
 
+// A condition row of the filter, by parameter and value.
+void DodajWarunek(TTRVWierszePodzbioru& wiersze, int parId, int wartosc) {
+  wiersze["ParId = " + IntToStr(parId) + " and Wartosc = " + IntToStr(wartosc)] =
+      IntToStr(parId) + ", " + IntToStr(wartosc);
+}
+
 }  // namespace
 
 bool TGrpParNode::Spelnia(int wartosc) const {
@@ -319,12 +325,14 @@ bool TDmTRVGrupa::CzyNazwaZajeta(int& grId, const AnsiString& nazwa, int pomijan
 
 void TDmTRVGrupa::Wyczysc() {
   QWartosci->Close();
+  warunkiOdczytane_.Wyczysc();
   TowaryBezKategorii = false;
   Kategorie.Clear();
 }
 
 void TDmTRVGrupa::Inicjuj(bool nowy, int id) {
   QWartosci->Close();
+  warunkiOdczytane_.Wyczysc();
   TowaryBezKategorii = false;
   Kategorie.Clear();
   Wykazy->Baza->PowiazQuery(QWartosci);
@@ -338,6 +346,15 @@ void TDmTRVGrupa::Inicjuj(bool nowy, int id) {
   }
   QWartosci->GetSQL()->SetText("select ParId, Wartosc from GrWartosc where GrId = " + IntToStr(id));
   QWartosci->Open();
+  TTRVWierszePodzbioru odczytane;
+  for (int i = 0; i < QWartosci->GetCount(); ++i) {
+    QWartosci->SetPosition(i);
+    TMField* parId = QWartosci->FieldByName("ParId");
+    TMField* wartosc = QWartosci->FieldByName("Wartosc");
+    if (!parId->GetIsNull() && !wartosc->GetIsNull())
+      DodajWarunek(odczytane, parId->GetAsInteger(), wartosc->GetAsInteger());
+  }
+  warunkiOdczytane_.Przyjmij(std::move(odczytane));
   WczytajZasoby();
   ZapamietajWczytane();
 }
@@ -351,8 +368,11 @@ void TDmTRVGrupa::ZapamietajWczytane() {
 void TDmTRVGrupa::PoZapisaniu() {
   TDmTRVElementTabeli::PoZapisaniu();
   if (QWartosci->GetActive()) QWartosci->CommitUpdates();
+  warunkiOdczytane_.PrzyjmijZapisane();
   ZapamietajWczytane();
 }
+
+void TDmTRVGrupa::PoWycofaniu() { warunkiOdczytane_.OdrzucZapisane(); }
 
 std::vector<AnsiString> TDmTRVGrupa::Warunki() {
   std::vector<AnsiString> warunki;
@@ -413,24 +433,24 @@ void TDmTRVGrupa::SprawdzNazwe(int pomijanyGrId) {
   if (CzyNazwaZajeta(inny, GetNazwa(), pomijanyGrId)) throw ETRVWDError(2881, IntToStr(inny));
 }
 
-void TDmTRVGrupa::ZapiszWarunki(int grId) {
-  Wykazy->Baza->ExecSQL("delete from GrWartosc where GrId = " + IntToStr(grId));
-  if (!CzyWarunkiParametrow()) return;
-  TVelSetOfIntegers zWarunkami(100);
-  GetParametry(&zWarunkami);
-  TDataModulePtr<TDmTRVListaParametrow> lista = MakeDataModule<TDmTRVListaParametrow>(nullptr, Wykazy, true);
-  lista->Odswiez();
-  for (int i = 0; i < lista->GetIlosc(); ++i) {
-    lista->UstawIndeks(i);
-    const int parId = lista->GetId();
-    if (!zWarunkami.Contains(parId)) continue;
-    TVelSetOfIntegers wartosci(100);
-    GetWarunek(&wartosci, parId);
-    static_cast<TDmTRVParametr*>(lista->ElementBiezacy())->NormalizujWarunek(&wartosci);
-    for (int j = 0; j < wartosci.GetCount(); ++j)
-      Wykazy->Baza->ExecSQL("insert into GrWartosc (GrId, ParId, Wartosc)\r\nvalues (" + IntToStr(grId) + ", " +
-                            IntToStr(parId) + ", " + IntToStr(wartosci.GetValues(j)) + ")");
+void TDmTRVGrupa::ZapiszWarunki(int grId, bool nowy) {
+  TTRVWierszePodzbioru wiersze;
+  if (CzyWarunkiParametrow()) {
+    TVelSetOfIntegers zWarunkami(100);
+    GetParametry(&zWarunkami);
+    TDataModulePtr<TDmTRVListaParametrow> lista = MakeDataModule<TDmTRVListaParametrow>(nullptr, Wykazy, true);
+    lista->Odswiez();
+    for (int i = 0; i < lista->GetIlosc(); ++i) {
+      lista->UstawIndeks(i);
+      const int parId = lista->GetId();
+      if (!zWarunkami.Contains(parId)) continue;
+      TVelSetOfIntegers wartosci(100);
+      GetWarunek(&wartosci, parId);
+      static_cast<TDmTRVParametr*>(lista->ElementBiezacy())->NormalizujWarunek(&wartosci);
+      for (int j = 0; j < wartosci.GetCount(); ++j) DodajWarunek(wiersze, parId, wartosci.GetValues(j));
+    }
   }
+  warunkiOdczytane_.Zapisz(Wykazy->Baza, grId, wiersze, nowy);
 }
 
 void TDmTRVGrupa::ZapiszZasoby(int grId) {
@@ -459,7 +479,7 @@ int TDmTRVGrupa::Dodaj() {
   Wykazy->Baza->ExecSQL("insert into GrupaTow (Nazwa, Opis) values (\r\n " + FNazwa->ToStringSQL(-1) + ",\r\n " +
                         FOpis->ToStringSQL(-1) + ")");
   const int grId = Wykazy->Baza->PobierzAutoId();
-  ZapiszWarunki(grId);
+  ZapiszWarunki(grId, true);
   ZapiszZasoby(grId);
   return grId;
 }
@@ -470,7 +490,7 @@ void TDmTRVGrupa::Popraw(int grId) {
                         TxTools::ToDBField(GetOpis(), -1) + "\r\nwhere GrId = " + IntToStr(grId));
   // The conditions and the categories are written only when they differ
   // from those read: stored rows stay as they are.
-  if (QWartosci->GetUpdatesPending() || Warunki() != warunkiWczytane_) ZapiszWarunki(grId);
+  if (QWartosci->GetUpdatesPending() || Warunki() != warunkiWczytane_) ZapiszWarunki(grId, false);
   if (CzyKategorieZmienione()) ZapiszZasoby(grId);
 }
 

@@ -4,6 +4,7 @@
 // memory until the save); its categories in Zasob 1011 rows; the goods its
 // conditions exclude (WyznaczTowary) and its one-line description.
 #include "framework/Dtrveltb.h"
+#include "framework/Utrvpodz.h"
 #include "qx7tools/Velcont.h"
 
 #include <memory>
@@ -100,6 +101,7 @@ protected:
   // The conditions or the chosen categories differ from those read.
   bool ZmianyPozaRekordem() override;
   void PoZapisaniu() override;
+  void PoWycofaniu() override;
 
 private:
   void WczytajZasoby();
@@ -108,7 +110,10 @@ private:
   std::vector<int> WybraneKategorie();
   void ZapamietajWczytane();
   void SprawdzNazwe(int pomijanyGrId);
-  void ZapiszWarunki(int grId);
+  // The conditions the user changed against those read; nowy: all of them.
+  void ZapiszWarunki(int grId, bool nowy);
+  // The condition rows as read or last saved.
+  TTRVPodzbior warunkiOdczytane_{"GrWartosc", "GrId", "ParId, Wartosc"};
   void ZapiszZasoby(int grId);
   std::vector<AnsiString> warunkiWczytane_;
   std::vector<int> kategorieWczytane_;

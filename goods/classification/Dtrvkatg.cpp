@@ -85,6 +85,7 @@ TDmTRVListaParametrow* TDmTRVKategoria::GetListaParametrow() {
     ListaParametrow->FiltrKatId = GetId();
     ListaParametrow->Odswiez();
   }
+  parametryOdczytane_.Przyjmij(WierszeOdczytane());
   return ListaParametrow;
 }
 
@@ -296,11 +297,13 @@ bool TDmTRVKategoria::CzyNazwaZajeta(int& katId, const AnsiString& nazwa, int po
 void TDmTRVKategoria::Wyczysc() {
   FreeDataModule(ListaParametrow);
   ListaParametrow = nullptr;
+  parametryOdczytane_.Wyczysc();
 }
 
 void TDmTRVKategoria::Inicjuj(bool nowy, int id) {
   FreeDataModule(ListaParametrow);
   ListaParametrow = nullptr;
+  parametryOdczytane_.Wyczysc();
   ParRozmiarId = -1;
   FormatKodu = "";
   if (nowy) {
@@ -362,11 +365,41 @@ std::vector<TDmTRVKategoria::TParametrKategorii> TDmTRVKategoria::ParametryDoZap
   return wynik;
 }
 
-void TDmTRVKategoria::ZapiszParametry(int katId) {
+TTRVWierszePodzbioru TDmTRVKategoria::WierszeParametrow(bool nowa) {
+  TTRVWierszePodzbioru wiersze;
   int kolejnosc = 0;
+  // A default left NULL stays NULL in a stored category.
   for (const TParametrKategorii& p : ParametryDoZapisu())
-    Wykazy->Baza->ExecSQL("insert into KatParam (KatId, ParId, Kolejnosc, WartDom)\r\nvalues (" + IntToStr(katId) +
-                          ", " + IntToStr(p.parId) + ", " + IntToStr(++kolejnosc) + ", " + IntToStr(p.wartDom) + ")");
+    wiersze["ParId = " + IntToStr(p.parId)] = IntToStr(p.parId) + ", " + IntToStr(++kolejnosc) + ", " +
+                                              (p.bezWartosci && !nowa ? AnsiString("NULL") : IntToStr(p.wartDom));
+  return wiersze;
+}
+
+TTRVWierszePodzbioru TDmTRVKategoria::WierszeOdczytane() {
+  TTRVWierszePodzbioru wiersze;
+  TKMQuery* q = ListaParametrow->Query;
+  q->BeginScrollUpdate();
+  Finally koniec{[q] { q->EndScrollUpdate(); }};
+  int kolejnosc = 0;
+  for (int k = 0; k < q->GetCount(); ++k) {
+    q->SetPosition(k);
+    TMField* par = q->FieldByName("ParId");
+    if (par->GetIsNull() || wiersze.count("ParId = " + par->ToIntegerSQL())) continue;
+    TMField* wartDom = q->FieldByName("WartDom");
+    wiersze["ParId = " + par->ToIntegerSQL()] = par->ToIntegerSQL() + ", " + IntToStr(++kolejnosc) + ", " +
+                                                (wartDom->GetIsNull() ? AnsiString("NULL") : wartDom->ToIntegerSQL());
+  }
+  return wiersze;
+}
+
+void TDmTRVKategoria::ZapiszParametry(int katId) {
+  // The rows the user changed against those read (a new category read none).
+  parametryOdczytane_.Zapisz(Wykazy->Baza, katId, WierszeParametrow(CzyNowy()), CzyNowy());
+}
+
+void TDmTRVKategoria::PoZapisaniu() {
+  TDmTRVElementTabeli::PoZapisaniu();
+  if (ListaParametrow) parametryOdczytane_.PrzyjmijZapisane();
 }
 
 void TDmTRVKategoria::ZapiszZasoby(int katId) {
@@ -403,19 +436,10 @@ bool TDmTRVKategoria::ZasobyZmienione(int katId) {
   return format != FormatKodu || rozmiar != IntToStr(GetParRozmiarId());
 }
 
-bool TDmTRVKategoria::ParametryZmienione(int katId) {
-  if (!ListaParametrow) return false;
-  // The rows as ZapiszParametry writes them, in order, against those stored;
-  // a default NULL in both stays.
-  std::vector<AnsiString> lista, zapisane;
-  for (const TParametrKategorii& p : ParametryDoZapisu())
-    lista.push_back(IntToStr(p.parId) + "|" + (p.bezWartosci ? AnsiString("NULL") : IntToStr(p.wartDom)));
-  auto q = OtworzZapytanie(Wykazy->Baza, "select ParId, WartDom from KatParam where KatId = " + IntToStr(katId) +
-                                             "\r\norder by Kolejnosc, ParId");
-  for (q->First(); !q->GetEof(); q->Next())
-    zapisane.push_back(IntToStr(q->GetField(0)->GetAsInteger()) + "|" +
-                       (q->GetField(1)->GetIsNull() ? AnsiString("NULL") : IntToStr(q->GetField(1)->GetAsInteger())));
-  return lista != zapisane;
+bool TDmTRVKategoria::ParametryZmienione(int) {
+  // The rows as ZapiszParametry writes them against those read: a default
+  // out of the parameter's range or list is written brought into it.
+  return ListaParametrow && WierszeParametrow(false) != parametryOdczytane_.GetWczytane();
 }
 
 bool TDmTRVKategoria::ZmianyPozaRekordem() { return ParametryZmienione(GetId()) || ZasobyZmienione(GetId()); }
@@ -424,10 +448,7 @@ void TDmTRVKategoria::Popraw(int katId) {
   SprawdzNazwe(katId);
   Wykazy->Baza->ExecSQL("update Kategoria set Nazwa = " + TxTools::ToDBField(GetNazwa(), -1) +
                         "\r\nwhere KatId = " + IntToStr(katId));
-  if (ParametryZmienione(katId)) {
-    Wykazy->Baza->ExecSQL("delete from KatParam where KatId = " + IntToStr(katId));
-    ZapiszParametry(katId);
-  }
+  if (ParametryZmienione(katId)) ZapiszParametry(katId);
   // The code format and the size parameter are written only when they read
   // otherwise than stored.
   if (ZasobyZmienione(katId)) ZapiszZasoby(katId);

@@ -4,6 +4,7 @@
 // the automatic code format (Zasob 1012 'Format' and 'ParRozmiar'); the
 // goods of a category and its delete.
 #include "framework/Dtrveltb.h"
+#include "framework/Utrvpodz.h"
 
 #include <vector>
 
@@ -60,15 +61,23 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
-  // The parameter list was read for editing, or the code format or the size
+  // The parameter list was read and changed, or the code format or the size
   // parameter reads otherwise than stored.
   bool ZmianyPozaRekordem() override;
+  // The parameter rows written become those read.
+  void PoZapisaniu() override;
+  void PoWycofaniu() override { parametryOdczytane_.OdrzucZapisane(); }
 
 private:
   void SprawdzNazwe(int pomijanyKatId);
   bool ZasobyZmienione(int katId);
-  // The parameter list was read and differs from the stored one.
+  // The parameter list was read and differs from the one read.
   bool ParametryZmienione(int katId);
+  // The list's rows as ZapiszParametry writes them, by parameter (nowa: a
+  // new category's, whose defaults left NULL are written as 0), and as read.
+  TTRVWierszePodzbioru WierszeParametrow(bool nowa);
+  TTRVWierszePodzbioru WierszeOdczytane();
+  TTRVPodzbior parametryOdczytane_{"KatParam", "KatId", "ParId, Kolejnosc, WartDom"};
   // The ParId of list row k; -1 without one.
   int ParIdWiersza(int k);
   // The row of the parameter; -1 without one.

@@ -229,11 +229,13 @@ void TDmTRVParametr::NormalizujWarunek(TVelSetOfIntegers* warunek) {
 void TDmTRVParametr::Wyczysc() {
   QWartosci->Close();
   NumeryUzyte.reset();
+  wartosciOdczytane_.Wyczysc();
 }
 
 void TDmTRVParametr::Inicjuj(bool nowy, int id) {
   QWartosci->Close();
   NumeryUzyte.reset();
+  wartosciOdczytane_.Wyczysc();
   if (nowy) {
     UstawNazwe("");
     UstawZakres(false);
@@ -249,6 +251,7 @@ void TDmTRVParametr::Inicjuj(bool nowy, int id) {
                                  "\r\norder by KolejnoscListy");
   Wykazy->Baza->PowiazQuery(QWartosci);
   QWartosci->Open();
+  wartosciOdczytane_.Przyjmij(WierszeWartosci());
 }
 
 void TDmTRVParametr::SprawdzPrzedZapisem(int pomijanyParId) {
@@ -259,17 +262,27 @@ void TDmTRVParametr::SprawdzPrzedZapisem(int pomijanyParId) {
   if (GetWartMax() < GetWartMin()) FWartMax->SetAsInteger(GetWartMin());
 }
 
-void TDmTRVParametr::WstawWartosci(int parId) {
-  if (CzyZakres()) return;
-  TVelSetOfIntegers wstawione(100);
+TTRVWierszePodzbioru TDmTRVParametr::WierszeWartosci() {
+  TTRVWierszePodzbioru wiersze;
+  if (!QWartosci->GetActive() || CzyZakres()) return wiersze;
+  QWartosci->BeginScrollUpdate();
+  Finally koniec{[this] { QWartosci->EndScrollUpdate(); }};
   int pozycja = 0;
   for (int i = 0; i < QWartosci->GetCount(); ++i) {
-    const int w = GetWartosc(i);
-    if (!wstawione.Add(w)) continue;
-    Wykazy->Baza->ExecSQL("insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst)\r\nvalues (" +
-                          IntToStr(parId) + ", " + IntToStr(w) + ", " + IntToStr(++pozycja) + ", " +
-                          TxTools::ToDBField(GetTekstWartosci(i), -1) + ")");
+    const AnsiString w = IntToStr(GetWartosc(i));
+    if (wiersze.count("Wartosc = " + w)) continue;
+    wiersze["Wartosc = " + w] = w + ", " + IntToStr(++pozycja) + ", " + TxTools::ToDBField(GetTekstWartosci(i), -1);
   }
+  return wiersze;
+}
+
+void TDmTRVParametr::WstawWartosci(int parId, bool nowy) {
+  wartosciOdczytane_.Zapisz(Wykazy->Baza, parId, WierszeWartosci(), nowy);
+}
+
+void TDmTRVParametr::PoZapisaniu() {
+  TDmTRVElementTabeli::PoZapisaniu();
+  wartosciOdczytane_.Przyjmij(WierszeWartosci());
 }
 
 int TDmTRVParametr::Dodaj() {
@@ -278,7 +291,7 @@ int TDmTRVParametr::Dodaj() {
                         TxTools::ToDBField(Trim(GetNazwa()), -1) + ", " + IntToStr(CzyZakres() ? 1 : 0) + ", " +
                         IntToStr(GetWartMin()) + ", " + IntToStr(GetWartMax()) + ")");
   const int id = Wykazy->Baza->PobierzAutoId();
-  WstawWartosci(id);
+  WstawWartosci(id, true);
   ZarejestrujZmianeKategorii(Wykazy->Baza);
   return id;
 }
@@ -309,25 +322,7 @@ void TDmTRVParametr::PoprawWartosciDomyslne(int parId) {
 
 bool TDmTRVParametr::ZmianyPozaRekordem() { return WartosciZmienione(); }
 
-bool TDmTRVParametr::WartosciZmienione() {
-  // The values as WstawWartosci writes them, against those stored.
-  std::vector<AnsiString> lista;
-  if (QWartosci->GetActive() && !CzyZakres()) {
-    QWartosci->BeginScrollUpdate();
-    Finally koniec{[this] { QWartosci->EndScrollUpdate(); }};
-    std::set<int> byly;
-    for (int i = 0; i < QWartosci->GetCount(); ++i) {
-      const int w = GetWartosc(i);
-      if (byly.insert(w).second) lista.push_back(IntToStr(w) + "|" + GetTekstWartosci(i));
-    }
-  }
-  std::vector<AnsiString> zapisane;
-  auto q = OtworzZapytanie(Wykazy->Baza, "select Wartosc, Tekst from ParWartosc\r\nwhere ParId = " +
-                                             IntToStr(GetId()) + "\r\norder by KolejnoscListy");
-  for (q->First(); !q->GetEof(); q->Next())
-    zapisane.push_back(IntToStr(q->GetField(0)->GetAsInteger()) + "|" + q->GetField(1)->GetAsString());
-  return lista != zapisane;
-}
+bool TDmTRVParametr::WartosciZmienione() { return WierszeWartosci() != wartosciOdczytane_.GetWczytane(); }
 
 void TDmTRVParametr::Popraw(int id) {
   SprawdzPrzedZapisem(id);
@@ -335,10 +330,7 @@ void TDmTRVParametr::Popraw(int id) {
                         ",\r\n TypPar = " + IntToStr(CzyZakres() ? 1 : 0) + ",\r\n WartMin = " +
                         IntToStr(GetWartMin()) + ",\r\n WartMax = " + IntToStr(GetWartMax()) +
                         "\r\nwhere ParId = " + IntToStr(id));
-  if (WartosciZmienione()) {
-    Wykazy->Baza->ExecSQL("delete from ParWartosc where ParId = " + IntToStr(id));
-    WstawWartosci(id);
-  }
+  if (WartosciZmienione()) WstawWartosci(id, false);
   PoprawWartosciDomyslne(id);
   ZarejestrujZmianeKategorii(Wykazy->Baza);
 }

@@ -4,6 +4,7 @@
 // that keep category defaults, goods values and filter conditions in line
 // with it; ZnajdzKategorieParametru and UsunParametr.
 #include "framework/Dtrveltb.h"
+#include "framework/Utrvpodz.h"
 
 #include <optional>
 #include <set>
@@ -69,13 +70,19 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
-  // The values differ from those stored.
+  // The values differ from those read.
   bool ZmianyPozaRekordem() override;
+  // The values written become those read.
+  void PoZapisaniu() override;
 
 private:
   void SprawdzPrzedZapisem(int pomijanyParId);
-  void WstawWartosci(int parId);
+  // The values the user changed against those read; nowy: all of them.
+  void WstawWartosci(int parId, bool nowy);
   bool WartosciZmienione();
+  // The list's values as WstawWartosci writes them, by value (none for a range).
+  TTRVWierszePodzbioru WierszeWartosci();
+  TTRVPodzbior wartosciOdczytane_{"ParWartosc", "ParId", "Wartosc, KolejnoscListy, Tekst"};
   void PoprawWartosciDomyslne(int parId);
   bool WRzedzie(int i);
   // The numbers of the stored parameter named outside its list, read once per load.

@@ -99,6 +99,8 @@ void TDmTRVWzorzec::WczytajPozycje() {
                               IntToStr(GetId()) + "\r\norder by WzId, Kolejnosc");
   }
   QPozWz->Open();
+  pozycjeOdczytane_.Przyjmij(WierszePozycji(true));
+  kolejnoOdczytane_ = Kolejno(WierszePozycji(false));
 }
 
 int TDmTRVWzorzec::GetIloscPozycji() {
@@ -316,10 +318,16 @@ void TDmTRVWzorzec::QPozWzCompareCurrentValue(TMCustomDataSet*, unsigned char& R
 
 // ------------------------------------------------------------ element slots
 
-void TDmTRVWzorzec::Wyczysc() { QPozWz->Close(); }
+void TDmTRVWzorzec::Wyczysc() {
+  QPozWz->Close();
+  pozycjeOdczytane_.Wyczysc();
+  kolejnoOdczytane_.clear();
+}
 
 void TDmTRVWzorzec::Inicjuj(bool nowy, int) {
   QPozWz->Close();
+  pozycjeOdczytane_.Wyczysc();
+  kolejnoOdczytane_.clear();
   if (!nowy) return;
   UstawNazwe("");
   UstawTypWzorca(0);
@@ -334,14 +342,31 @@ void TDmTRVWzorzec::Sprawdz(int pomijanyWzId) {
     throw ETRVWDError(2887, IntToStr(wzId));
 }
 
-void TDmTRVWzorzec::ZapiszPozycje(int wzId) {
+TTRVWierszePodzbioru TDmTRVWzorzec::WierszePozycji(bool odczytane) {
+  TTRVWierszePodzbioru wiersze;
+  if (!QPozWz->GetActive()) return wiersze;
+  QPozWz->BeginScrollUpdate();
+  Finally koniec{[this] { QPozWz->EndScrollUpdate(); }};
   for (int k = 0; k < QPozWz->GetCount(); ++k) {
     QPozWz->SetPosition(k);
-    Wykazy->Baza->ExecSQL("insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus)\r\nvalues (" +
-                          IntToStr(wzId) + ", " + IntToStr(k + 1) + ", " +
-                          IntToStr(QPozWz->FieldByName("TowId")->GetAsInteger()) + ", " +
-                          IloscDoSQL(IloscZPola(QPozWz->FieldByName("IloscPlus"), true)) + ", " +
-                          IloscDoSQL(IloscZPola(QPozWz->FieldByName("IloscMinus"), true)) + ")");
+    TMField* kolejnosc = QPozWz->FieldByName("Kolejnosc");
+    const AnsiString nr = IntToStr(odczytane && !kolejnosc->GetIsNull() ? kolejnosc->GetAsInteger() : k + 1);
+    wiersze["Kolejnosc = " + nr] = nr + ", " + IntToStr(QPozWz->FieldByName("TowId")->GetAsInteger()) + ", " +
+                                   IloscDoSQL(IloscZPola(QPozWz->FieldByName("IloscPlus"), true)) + ", " +
+                                   IloscDoSQL(IloscZPola(QPozWz->FieldByName("IloscMinus"), true));
+  }
+  return wiersze;
+}
+
+void TDmTRVWzorzec::ZapiszPozycje(int wzId, bool nowy) {
+  pozycjeOdczytane_.Zapisz(Wykazy->Baza, wzId, WierszePozycji(false), nowy);
+}
+
+void TDmTRVWzorzec::PoZapisaniu() {
+  TDmTRVElementTabeli::PoZapisaniu();
+  if (QPozWz->GetActive()) {
+    pozycjeOdczytane_.Przyjmij(WierszePozycji(false));
+    kolejnoOdczytane_ = Kolejno(WierszePozycji(false));
   }
 }
 
@@ -352,34 +377,26 @@ int TDmTRVWzorzec::Dodaj() {
   baza->ExecSQL("insert into Wzorzec (TypWzorca, Nazwa, Param1, Param2)\r\nvalues (" + FTypWzorca->ToIntegerSQL() +
                 ", " + FNazwa->ToStringSQL() + ", " + FParam1->ToIntegerSQL() + ", " + FParam2->ToIntegerSQL() + ")");
   const int id = baza->PobierzAutoId();
-  ZapiszPozycje(id);
+  ZapiszPozycje(id, true);
   baza->RejestrujZmiane(KodDodaniaWzorca, GetNazwa(), TabelaWzorcow, id, -1, "");
   return id;
 }
 
 bool TDmTRVWzorzec::ZmianyPozaRekordem() { return PozycjeZmienione(); }
 
-bool TDmTRVWzorzec::PozycjeZmienione() {
-  if (!QPozWz->GetActive()) return false;
-  // The positions in order as ZapiszPozycje writes them, against those stored.
-  auto pozycja = [](TMCustomDataSet* q) {
-    return IntToStr(q->FieldByName("TowId")->GetAsInteger()) + "|" +
-           IloscDoSQL(IloscZPola(q->FieldByName("IloscPlus"), true)) + "|" +
-           IloscDoSQL(IloscZPola(q->FieldByName("IloscMinus"), true));
-  };
-  std::vector<AnsiString> biezace, zapisane;
-  {
-    QPozWz->BeginScrollUpdate();
-    Finally koniec{[this] { QPozWz->EndScrollUpdate(); }};
-    for (int k = 0; k < QPozWz->GetCount(); ++k) {
-      QPozWz->SetPosition(k);
-      biezace.push_back(pozycja(QPozWz));
-    }
+std::vector<AnsiString> TDmTRVWzorzec::Kolejno(const TTRVWierszePodzbioru& wiersze) const {
+  // Numbered 1..n: the number's order is the positions' order.
+  std::vector<AnsiString> kolejno(wiersze.size());
+  for (const auto& [klucz, wartosci] : wiersze) {
+    const size_t nr = static_cast<size_t>(StrToIntDef(Trim(klucz.substr(klucz.find('=') + 1)), 0));
+    if (nr >= 1 && nr <= kolejno.size()) kolejno[nr - 1] = wartosci.substr(wartosci.find(','));
   }
-  auto q = OtworzZapytanie(Wykazy->Baza, "select Kolejnosc, TowId, IloscPlus, IloscMinus\r\nfrom PozWz\r\nwhere WzId = " +
-                                             IntToStr(GetId()) + "\r\norder by WzId, Kolejnosc");
-  for (q->First(); !q->GetEof(); q->Next()) zapisane.push_back(pozycja(q.get()));
-  return biezace != zapisane;
+  return kolejno;
+}
+
+bool TDmTRVWzorzec::PozycjeZmienione() {
+  // The positions in order, against those read; their stored numbers aside.
+  return QPozWz->GetActive() && Kolejno(WierszePozycji(false)) != kolejnoOdczytane_;
 }
 
 void TDmTRVWzorzec::Popraw(int id) {
@@ -389,10 +406,8 @@ void TDmTRVWzorzec::Popraw(int id) {
   baza->ExecSQL("update Wzorzec set\r\n TypWzorca = " + FTypWzorca->ToIntegerSQL() + ",\r\n Nazwa = " +
                 FNazwa->ToStringSQL() + ",\r\n Param1 = " + FParam1->ToIntegerSQL() + ",\r\n Param2 = " +
                 FParam2->ToIntegerSQL() + "\r\nwhere WzId = " + IntToStr(id));
-  if (PozycjeZmienione()) {
-    baza->ExecSQL("delete from PozWz where WzId = " + IntToStr(id));
-    ZapiszPozycje(id);
-  }
+  // The positions the user changed; the others stay as stored.
+  if (PozycjeZmienione()) ZapiszPozycje(id, false);
   baza->RejestrujZmiane(KodZmianyWzorca, GetNazwa(), TabelaWzorcow, id, -1, "");
 }
 

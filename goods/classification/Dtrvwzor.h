@@ -4,8 +4,10 @@
 // pattern (pairs of an issue and a receipt). ZnajdzWzorzecPoNazwie,
 // ZnajdzWzorzecZTowarem and CzyWzorcePrzesuniecDozwolone.
 #include "framework/Dtrveltb.h"
+#include "framework/Utrvpodz.h"
 
 #include <functional>
+#include <vector>
 
 class TKMQuery;
 class TMCustomDataSet;
@@ -73,16 +75,22 @@ protected:
   void Inicjuj(bool nowy, int id) override;
   int Dodaj() override;
   void Popraw(int id) override;
-  // The positions differ from those stored.
+  // The positions differ from those read.
   bool ZmianyPozaRekordem() override;
+  // The positions written become those read.
+  void PoZapisaniu() override;
 
 private:
   void SprawdzIndeks(int i);
   bool CzyNazwaDomyslna();
   // The recipe line rule; false (after the "UWAGA" box) when refused.
   bool RegulaPozycji(int i, int rodzaj, Extended x);
-  void ZapiszPozycje(int wzId);
+  // The positions the user changed against those read; nowy: all of them.
+  void ZapiszPozycje(int wzId, bool nowy);
   bool PozycjeZmienione();
+  // The positions by number: as a save numbers them, or (odczytane) by the
+  // numbers they were read with.
+  TTRVWierszePodzbioru WierszePozycji(bool odczytane);
   void Sprawdz(int pomijanyWzId);
   int KolejnoscBiezacego();
 
@@ -93,6 +101,10 @@ private:
   TMField* FParam2 = nullptr;
   TDmTRVTowar* towar_ = nullptr;
   int zapamietanaKolejnosc_ = -1;
+  TTRVPodzbior pozycjeOdczytane_{"PozWz", "WzId", "Kolejnosc, TowId, IloscPlus, IloscMinus"};
+  // The positions' values in their order, without their numbers, as read.
+  std::vector<AnsiString> Kolejno(const TTRVWierszePodzbioru& wiersze) const;
+  std::vector<AnsiString> kolejnoOdczytane_;
 };
 
 // Another pattern of kind typ with the (trimmed) name, other than

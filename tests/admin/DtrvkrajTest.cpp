@@ -107,7 +107,11 @@ TEST_F(Kraj, RatesAreWrittenAgainOnlyWhenTheyChanged) {
   de->Zapisz();
   EXPECT_EQ(Wiersze("select Stawka from KrajStawka where KrajId = 1 order by Stawka"),
             (std::vector<std::string>{"-1", "1900"}));
-  EXPECT_EQ(Wiersze("select count(*) from TowKraj")[0], "2");
+  // Only the rate taken is deleted; the others are not written again.
+  EXPECT_EQ(Wiersze("select count(*) from TowKraj")[0], "0");
+  de->DodajStawke(500);
+  de->Zapisz();
+  EXPECT_EQ(Wiersze("select TowId from TowKraj"), std::vector<std::string>{"500"});
   EXPECT_EQ(Wiersze("select Opis from RejestrZmian where Kod = 166 order by RzId desc")[0],
             "DE/WalId=4/Republika Federalna Niemiec");
 }

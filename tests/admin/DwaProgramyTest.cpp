@@ -12,6 +12,9 @@
 #include "devices/Dtrvpar.h"
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
+#include "documents/Dtrvrozb.h"
+#include "documents/Dtrvdwal.h"
+#include "documents/Dtrvdkur.h"
 #include "framework/Utrvwder.h"
 #include "goods/Dtrvtow.h"
 #include "goods/barcodes/Dtrvkw.h"
@@ -19,11 +22,13 @@
 #include "goods/catalogue/Dtrvasor.h"
 #include "goods/classification/Dtrvgrup.h"
 #include "goods/classification/Dtrvkatg.h"
+#include "goods/classification/Dtrvlipa.h"
 #include "goods/classification/Dtrvpara.h"
 #include "goods/classification/Dtrvwzor.h"
 #include "prices/Dtrvharm.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
+#include "qx7tools/Velcont.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvmag.h"
 #include "stock/Utrvprtm.h"
@@ -386,6 +391,30 @@ TEST_P(DwaProgramyUrzadzen, ALotSavedByAnotherProgramIsNotWrittenBack) {
   EXPECT_EQ(Wartosc("select NrPartii || '|' || cast(DataWazn as int) from PrtMag where TowId = 5"), "L-2|47010");
 }
 
+// Another program writes only the goods' package link: a save of the goods
+// loaded before hears of it, and the link stands.
+TEST_P(DwaProgramyUrzadzen, APackageLinkWrittenElsewhereRefusesTheGoodsSave) {
+  Wstaw("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+        "insert into Vat (Stawka) values (2300);"
+        "insert into Towar (TowId, Nazwa, Skrot, Kod, JMId, TypTowaru, Stawka, CenaEw, CenaDet, Aktywny)"
+        "  values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 1, 0, 2300, 7, 10, 1),"
+        "  (40, 'Butelka zwrotna', 'Butelka', '', 1, 2, 2300, 0.5, 0.5, 1)");
+  for (const char* zmiana : {"insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (10, 40, 1, 1)",
+                             "update Powiazanie set IleWOpak = 6 where TowId = 10",
+                             "delete from Powiazanie where TowId = 10"}) {
+    SCOPED_TRACE(zmiana);
+    auto t = MakeDataModule<TDmTRVTowar>(nullptr, b->wykazy.get());
+    t->Wczytaj(10);
+    const std::string przed = Wartosc("select count(*) || '|' || coalesce(sum(IleWOpak), 0) from Powiazanie");
+    Wstaw(zmiana);
+    const std::string po = Wartosc("select count(*) || '|' || coalesce(sum(IleWOpak), 0) from Powiazanie");
+    ASSERT_NE(po, przed);
+    t->SetNazwa("Sok jabłkowy 1 l BIO");
+    EXPECT_EQ(Odmowa([&] { t->Zapisz(); }), kKonflikt);
+    EXPECT_EQ(Wartosc("select count(*) || '|' || coalesce(sum(IleWOpak), 0) from Powiazanie"), po);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(DwaProgramy, DwaProgramyUrzadzen, TRV_DWA_SILNIKI);
 
 namespace {
@@ -489,6 +518,196 @@ const PrzypadekPodzbioru kPodzbiory[] = {
        t->GetUwagiDoDostaw(tekst);
        t->GetNotatki(tekst);
      }},
+    {"WartosciParametrowTowaru",
+     "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+     "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
+     "  PoziomCen, Aktywny) values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0, 2300, 7, 10, 9, 0, 1),"
+     "  (40, 'Butelka zwrotna', 'Butelka', '', 3, 1, 2, 2300, 0.5, 0.5, 0.5, 0, 1);"
+     "insert into Kategoria (KatId, Nazwa) values (1, 'Soki');"
+     "insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (1, 1, 1, 0), (1, 2, 2, 0);"
+     "update Towar set KatId = 1 where TowId = 10;"
+     "insert into TowWartosc (TowId, ParId, Wartosc) values (10, 1, 5), (10, 2, 7)",
+     Utworz<TDmTRVTowar>, 10, "Towar", "TowId", "update TowWartosc set Wartosc = 9 where TowId = 10 and ParId = 1",
+     [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->SetWartoscParametru(2, 8); },
+     "select group_concat(ParId || ':' || Wartosc, ';') from"
+     " (select ParId, Wartosc from TowWartosc where TowId = 10 order by ParId) W",
+     "1:9;2:8", [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->GetWartoscParametru(1); }},
+    {"KosztyTowaru",
+     "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+     "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
+     "  PoziomCen, Aktywny) values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0, 2300, 7, 10, 9, 0, 1),"
+     "  (40, 'Butelka zwrotna', 'Butelka', '', 3, 1, 2, 2300, 0.5, 0.5, 0.5, 0, 1);"
+     "insert into Notatki (TowId, Kolejnosc, Tekst, KoniecLinii) values (10, 24, '5', 0), (10, 25, '3', 0)",
+     Utworz<TDmTRVTowar>, 10, "Towar", "TowId", "update Notatki set Tekst = '6' where TowId = 10 and Kolejnosc = 24",
+     [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->KosztPrzechowywania = 4; },
+     "select group_concat(Kolejnosc || ':' || Tekst, ';') from"
+     " (select Kolejnosc, Tekst from Notatki where TowId = 10 order by Kolejnosc) N",
+     "24:6;25:4", [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->GetKosztTransportu(); }},
+    // B renames the goods item; the other program changed its package link.
+    {"OpakowanieTowaru",
+     "insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt', 0);"
+     "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Skrot, Kod, AsId, JMId, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt,"
+     "  PoziomCen, Aktywny) values (10, 'Sok jabłkowy 1 l', 'Sok jab 1l', '5900001000014', 3, 1, 0, 2300, 7, 10, 9, 0, 1),"
+     "  (40, 'Butelka zwrotna', 'Butelka', '', 3, 1, 2, 2300, 0.5, 0.5, 0.5, 0, 1);"
+     "insert into Powiazanie (TowId, OpakId, IleWOpak, Tandem) values (10, 40, 1, 1)",
+     Utworz<TDmTRVTowar>, 10, "Towar", "TowId", "update Powiazanie set IleWOpak = 6, Tandem = 0 where TowId = 10",
+     [](TDmTRVElement* e) { static_cast<TDmTRVTowar*>(e)->SetNazwa("Sok jabłkowy 1 l BIO"); },
+     "select OpakId || '|' || cast(IleWOpak as integer) || '|' || Tandem || '|' ||"
+     " (select Nazwa from Towar where TowId = 10) from Powiazanie where TowId = 10",
+     "40|6|0|Sok jabłkowy 1 l BIO"},
+    {"PozycjeWzorca",
+     "insert into Towar (TowId, Nazwa) values (1, 'Czekolada'), (2, 'Kawa');"
+     "insert into Wzorzec (WzId, TypWzorca, Nazwa, Param1) values (2, 0, 'Kosz świąteczny', 1);"
+     "insert into PozWz (WzId, Kolejnosc, TowId, IloscPlus, IloscMinus) values (2, 1, 1, 2, 0), (2, 2, 2, 1, 0)",
+     Utworz<TDmTRVWzorzec>, 2, "Wzorzec", "WzId", "update PozWz set IloscPlus = 5 where WzId = 2 and Kolejnosc = 1",
+     [](TDmTRVElement* e) { static_cast<TDmTRVWzorzec*>(e)->UstawIloscPlus(1, 3); },
+     "select group_concat(Kolejnosc || ':' || TowId || ':' || cast(IloscPlus as integer), ';') from"
+     " (select Kolejnosc, TowId, IloscPlus from PozWz where WzId = 2 order by Kolejnosc) P",
+     "1:1:5;2:2:3", [](TDmTRVElement* e) { static_cast<TDmTRVWzorzec*>(e)->GetIloscPozycji(); }},
+    {"ParametryKategorii",
+     "insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (1, 'Rozmiar', 1, 30, 50),"
+     "  (2, 'Waga', 1, 0, 100);"
+     "insert into Kategoria (KatId, Nazwa) values (4, 'Odzież');"
+     "insert into KatParam (KatId, ParId, Kolejnosc, WartDom) values (4, 1, 1, 40), (4, 2, 2, 10)",
+     Utworz<TDmTRVKategoria>, 4, "Kategoria", "KatId",
+     "update KatParam set WartDom = 45 where KatId = 4 and ParId = 1",
+     [](TDmTRVElement* e) {
+       TDmTRVListaParametrow* l = static_cast<TDmTRVKategoria*>(e)->GetListaParametrow();
+       ASSERT_TRUE(l->Znajdz(2, -1));
+       l->Query->FieldByName("WartDom")->SetAsInteger(20);
+     },
+     "select group_concat(ParId || ':' || Kolejnosc || ':' || WartDom, ';') from"
+     " (select ParId, Kolejnosc, WartDom from KatParam where KatId = 4 order by ParId) K",
+     "1:1:45;2:2:20", [](TDmTRVElement* e) { static_cast<TDmTRVKategoria*>(e)->GetListaParametrow(); }},
+    {"WartosciParametru",
+     "insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (3, 'Kolor', 0, 0, 0);"
+     "insert into ParWartosc (ParId, Wartosc, KolejnoscListy, Tekst) values (3, 0, 1, 'czarny'), (3, 1, 2, 'biały')",
+     Utworz<TDmTRVParametr>, 3, "Parametr", "ParId",
+     "update ParWartosc set Tekst = 'czarny mat' where ParId = 3 and Wartosc = 0",
+     [](TDmTRVElement* e) { static_cast<TDmTRVParametr*>(e)->UstawTekstWartosci(1, "biały perłowy"); },
+     "select group_concat(Wartosc || ':' || KolejnoscListy || ':' || Tekst, ';') from"
+     " (select Wartosc, KolejnoscListy, Tekst from ParWartosc where ParId = 3 order by Wartosc) W",
+     "0:1:czarny mat;1:2:biały perłowy"},
+    {"WarunkiFiltru",
+     "insert into Parametr (ParId, Nazwa, TypPar, WartMin, WartMax) values (1, 'Rozmiar', 1, 30, 50),"
+     "  (2, 'Waga', 1, 0, 100);"
+     "insert into GrupaTow (GrId, Nazwa, Opis) values (2, 'Obuwie', 'Buty');"
+     "insert into GrWartosc (GrId, ParId, Wartosc) values (2, 1, 35), (2, 2, 10)",
+     Utworz<TDmTRVGrupa>, 2, "GrupaTow", "GrId", "insert into GrWartosc (GrId, ParId, Wartosc) values (2, 1, 36)",
+     [](TDmTRVElement* e) {
+       TVelSetOfIntegers wartosci(100);
+       wartosci.Add(10);
+       wartosci.Add(20);
+       static_cast<TDmTRVGrupa*>(e)->UstawWarunek(&wartosci, 2);
+     },
+     "select group_concat(ParId || ':' || Wartosc, ';') from"
+     " (select ParId, Wartosc from GrWartosc where GrId = 2 order by ParId, Wartosc) W",
+     "1:35;1:36;2:10;2:20"},
+    {"WartosciParametrowKontrahenta",
+     "insert into Kontrahent (KontrId, Nazwa, Dostawca) values (7, 'Sklep Zamość', 0);"
+     "insert into Sklep (SklepId, NrSklepu) values (7, 1);"
+     "insert into KthParam (KthParId, Kolejnosc, Nazwa, Wymagany) values (2, 1, 'Branża', 0), (3, 2, 'Region', 0);"
+     "insert into KthParWartosc (KPWId, KthParId, Kolejnosc, Tekst) values (1, 2, 1, 'Spożywcza'),"
+     "  (2, 2, 2, 'Przemysłowa'), (3, 3, 1, 'Wschód'), (4, 3, 2, 'Zachód');"
+     "insert into KthWartosc (KontrId, KPWId) values (7, 1), (7, 3)",
+     Utworz<TDmTRVKontrahent>, 7, "Kontrahent", "KontrId",
+     "delete from KthWartosc where KontrId = 7 and KPWId = 3;"
+     "insert into KthWartosc (KontrId, KPWId) values (7, 4)",
+     [](TDmTRVElement* e) {
+       TVelSetOfIntegers* w = static_cast<TDmTRVKontrahent*>(e)->GetWartosciParametrow();
+       w->Remove(1);
+       w->Add(2);
+     },
+     "select group_concat(KPWId, ';') from (select KPWId from KthWartosc where KontrId = 7 order by KPWId) W", "2;4",
+     [](TDmTRVElement* e) { static_cast<TDmTRVKontrahent*>(e)->GetWartosciParametrow(); }},
+    // B links the user to shop 21; the other program took his link to shop 20.
+    {"SklepyUzytkownika",
+     "insert into Kontrahent (KontrId, Nazwa, Aktywny) values (20, 'Sklep Zamość', 1), (21, 'Sklep Lublin', 1);"
+     "insert into Sklep (SklepId, NrSklepu) values (20, 1), (21, 2);"
+     "insert into Uzytkownik (UzId, Identyfikator, Nazwisko, Aktywny, NrKasjera) values (5, 'jan', 'Jan Kos', 1, 3);"
+     "insert into Uprawnienie (UzId, Rodzaj) values (5, 60);"
+     "insert into PowiazanieSklep (SklepId, Id, Typ, Aktywny) values (20, 5, 1, 1)",
+     Utworz<TDmTRVUzytkownik>, 5, "Uzytkownik", "UzId",
+     "update PowiazanieSklep set Aktywny = 0 where SklepId = 20 and Id = 5 and Typ = 1",
+     [](TDmTRVElement* e) {
+       TVelSetOfIntegers sklepy(10);
+       sklepy.Add(20);
+       sklepy.Add(21);
+       static_cast<TDmTRVUzytkownik*>(e)->UstawSklepy(&sklepy);
+     },
+     "select group_concat(SklepId || ':' || Aktywny, ';') from"
+     " (select SklepId, Aktywny from PowiazanieSklep where Id = 5 and Typ = 1 order by SklepId) P",
+     "20:0;21:1", [](TDmTRVElement* e) { static_cast<TDmTRVUzytkownik*>(e)->GetIloscSklepow(); }},
+    // The document's currencies, rates and VAT breakdown: B changes the
+    // payment term, the other program a row of each.
+    {"CzesciDokumentu",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Waluta (WalId, Kod, Nazwa, Kurs, Znaczenie, Aktywny) values (2, 'EUR', 'Euro', 4.3, 0, 1),"
+     "  (3, 'USD', 'Dolar', 4, 0, 1);"
+     "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, FormaPlat, KolejnyWDniu, NrDok, TypDok,"
+     "  Aktywny, DoZaplaty, Zaplacono) values (10, 1, 1, 47000, 47000, 14, 1, 1, 'FV/1', 31, 1, -100.5, 0);"
+     "insert into DokWaluta (DokId, WalId, WalKwota, Kurs, DokKwota) values (10, 2, 100, 4.3, 430), (10, 3, 50, 4, 200);"
+     "insert into DokKurs (DokId, Znaczenie, WalId, Kurs) values (10, 1, 2, 4.3), (10, 2, 3, 4);"
+     "insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet)"
+     "  values (10, 2300, 100, 23, 100, 23), (10, 800, 50, 4, 50, 4)",
+     Utworz<TDmTRVDokument>, 10, "Dok", "DokId",
+     "update DokWaluta set Kurs = 4.35 where DokId = 10 and WalId = 2;"
+     "update DokKurs set Kurs = 4.35 where DokId = 10 and Znaczenie = 1;"
+     "update RozbicieDok set Netto = 110 where DokId = 10 and Stawka = 2300",
+     [](TDmTRVElement* e) { Pole(e, "TerminPlat", "21"); },
+     "select (select group_concat(WalId || ':' || cast(round(Kurs * 100, 0) as integer), ';') from"
+     "   (select WalId, Kurs from DokWaluta where DokId = 10 order by WalId) W) || '|' ||"
+     " (select group_concat(Znaczenie || ':' || cast(round(Kurs * 100, 0) as integer), ';') from"
+     "   (select Znaczenie, Kurs from DokKurs where DokId = 10 order by Znaczenie) K) || '|' ||"
+     " (select group_concat(Stawka || ':' || cast(round(Netto, 0) as integer), ';') from"
+     "   (select Stawka, Netto from RozbicieDok where DokId = 10 order by Stawka) R) || '|' ||"
+     " (select TerminPlat from Dok where DokId = 10)",
+     "2:435;3:400|1:435;2:400|800:50;2300:110|21",
+     [](TDmTRVElement* e) {
+       auto* d = static_cast<TDmTRVDokument*>(e);
+       d->GetWaluty();
+       d->GetKursy();
+       d->GetRozbicie();
+     }},
+    {"PozycjeParagonu",
+     "insert into Paragon (ParId, KasaId, DataCzas, TypPar, Kasjer, KodKarty, Aktywny, IloscPoz, Brutto)"
+     "  values (9, 4, 47000.5, 0, 'Jan', '', 1, 2, 30);"
+     "insert into PozPar (ParId, Kolejnosc, TowId, TypPozPar, Stawka, Ilosc, RabatKwot, WartoscBrutto)"
+     "  values (9, 1, 5, 0, 2300, 1, 0, 10), (9, 2, 6, 0, 2300, 1, 0, 20)",
+     Utworz<TDmTRVParagon>, 9, "Paragon", "ParId", "update PozPar set Ilosc = 3 where ParId = 9 and Kolejnosc = 1",
+     [](TDmTRVElement* e) {
+       TDmTRVPozycjePar* p = static_cast<TDmTRVParagon*>(e)->GetPozycje();
+       p->UstawPozycje(1);
+       p->QLinie->FieldByName("Ilosc")->SetAsExtended(2);
+     },
+     "select group_concat(Kolejnosc || ':' || cast(Ilosc as integer), ';') from"
+     " (select Kolejnosc, Ilosc from PozPar where ParId = 9 order by Kolejnosc) P",
+     "1:3;2:2", [](TDmTRVElement* e) { static_cast<TDmTRVParagon*>(e)->GetPozycje(); }},
+    {"StawkiKraju",
+     "insert into Waluta (WalId, Kod, Nazwa, Kurs, Znaczenie, Aktywny) values (2, 'EUR', 'Euro', 4.3, 0, 1);"
+     "insert into Kraj (KrajId, WalId, Kod, Nazwa) values (3, 2, 'DE', 'Niemcy');"
+     "insert into KrajStawka (KrajId, Stawka) values (3, 2300), (3, 800)",
+     Utworz<TDmTRVKraj>, 3, "Kraj", "KrajId", "insert into KrajStawka (KrajId, Stawka) values (3, 500)",
+     [](TDmTRVElement* e) { static_cast<TDmTRVKraj*>(e)->DodajStawke(0); },
+     "select group_concat(Stawka, ';') from (select Stawka from KrajStawka where KrajId = 3 order by Stawka) S",
+     "0;500;800;2300"},
+    {"TekstyDokumentu",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, FormaPlat, KolejnyWDniu, NrDok, TypDok,"
+     "  Aktywny, DoZaplaty, Zaplacono) values (10, 1, 1, 47000, 47000, 14, 1, 1, 'FV/1', 31, 1, -100.5, 0);"
+     "insert into TekstDok (DokId, Znaczenie, Tekst) values (10, 1, 'Dostawa rano'), (10, 2, 'Rampa 3')",
+     Utworz<TDmTRVDokument>, 10, "Dok", "DokId",
+     "update TekstDok set Tekst = 'Dostawa wieczorem' where DokId = 10 and Znaczenie = 1",
+     [](TDmTRVElement* e) { static_cast<TDmTRVDokument*>(e)->SetTekst(2, "Rampa 4"); },
+     "select group_concat(Znaczenie || ':' || Tekst, ';') from"
+     " (select Znaczenie, Tekst from TekstDok where DokId = 10 order by Znaczenie) T",
+     "1:Dostawa wieczorem;2:Rampa 4", [](TDmTRVElement* e) { static_cast<TDmTRVDokument*>(e)->GetTekst(1); }},
     // B links the user to till 6 and warehouse 1; the other program moved
     // his cashier number on till 4 and linked warehouse 2.
     {"PowiazaniaUzytkownika",

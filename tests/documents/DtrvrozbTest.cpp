@@ -114,7 +114,7 @@ TEST_F(RozbicieDok, SavingWritesTheRowsAndReadingGetsThemBack) {
 }
 
 // Rows read and saved back unchanged are not written again; a changed row,
-// or a stored amount the write would round, writes them all as before.
+// or a stored amount the write would round, is written again alone.
 TEST_F(RozbicieDok, RowsSavedBackUnchangedAreNotWrittenAgain) {
   Natywnie("insert into RozbicieDok (DokId, Stawka, Netto, Podatek, NettoDet, PodatekDet) values"
            " (12, 2300, 100, 23, 123, 28.29), (12, 800, 50, 4, 54, 4.32), (13, 2300, 10.123456, 2.33, 0, 0)");
@@ -124,8 +124,12 @@ TEST_F(RozbicieDok, RowsSavedBackUnchangedAreNotWrittenAgain) {
   EXPECT_TRUE(Polecenia.empty());
   r->Dodaj(800, true, 1, 0.08, 1, 0.08);
   r->Zapisz(12, false);
-  EXPECT_EQ(Polecenia.size(), 3u);
+  ASSERT_EQ(Polecenia.size(), 2u);
+  EXPECT_NE(Polecenia[0].find("Stawka = 800"), std::string::npos) << Polecenia[0];
   EXPECT_EQ(Wartosc("select Netto from RozbicieDok where DokId = 12 and Stawka = 800"), "51");
+  EXPECT_EQ(Wartosc("select Netto from RozbicieDok where DokId = 12 and Stawka = 2300"), "100");
+  // The document's save committed.
+  r->PrzyjmijZapisane();
   Polecenia.clear();
   r->Zapisz(12, false);
   EXPECT_TRUE(Polecenia.empty()) << "the rows it wrote are the rows stored";

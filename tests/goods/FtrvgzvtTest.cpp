@@ -649,6 +649,50 @@ TEST_F(ZmianaStawkiVat, AStopInTheSecondBatchKeepsTwoBatches) {
   EXPECT_FALSE(baza->GetCzyWTransakcji());
 }
 
+// Another program changes a price of the second batch while the run is
+// under way (after the run read the marked goods' ids, gated by the run's
+// own statement): the batch converts the price it reads in the transaction
+// that writes it, 15 keeping its gross 18.30, not the 10 stored at the start.
+TEST_F(ZmianaStawkiVat, APriceAnotherProgramChangedDuringTheRunIsConvertedAsStored) {
+  Towary(1, 250, 2200);
+  Magazyny(1);
+  Bufor();
+  TTRVBazaDanych inny(4, "test");
+  ASSERT_TRUE(inny.Polacz(dbPath, 3, "", "", false));
+  auto* polaczenie = dynamic_cast<TTRVPolaczenie*>(baza->GetPolaczenie());
+  ASSERT_NE(polaczenie, nullptr);
+  auto zwykla = polaczenie->OnOperacja;
+  std::atomic<bool> zmieniono{false};
+  std::string bladInnego;
+  polaczenie->OnOperacja = [&](const std::string& sql, const std::string& blad) {
+    if (zwykla) zwykla(sql, blad);
+    if (zmieniono || !blad.empty() || sql.find("select TowId from Towar\r\n") == std::string::npos) return;
+    zmieniono = true;
+    try {
+      inny.ExecSQL("update Towar set CenaEw = 15, CenaDet = 15 where TowId = 150");
+    } catch (const std::exception& e) {
+      bladInnego = e.what();
+    }
+  };
+  Finally przywroc{[&] { polaczenie->OnOperacja = zwykla; }};
+  TVelSetOfIntegers zaznaczone(300);
+  Zakres(zaznaczone, 1, 250);
+  Wybor w;
+  w.zachowajBruttoZakupu = w.zachowajBruttoSprzedazy = true;
+  Dialog(w);
+  EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
+  ASSERT_TRUE(zmieniono);
+  EXPECT_EQ(bladInnego, "");
+  EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 150"), 14.878);
+  EXPECT_DOUBLE_EQ(Kwota("select CenaEw from Towar where TowId = 150"), 14.878);
+  EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 149"), 9.9187);
+  EXPECT_EQ(Liczba("select count(*) from Towar where Stawka = 2300"), 250);
+  EXPECT_EQ(Teksty(), (std::vector<std::string>{
+                          "Czy ustawić teraz stawkę VAT na wartość 23 %\r\ndla 250 towarów zgodnie z wybranymi opcjami ?",
+                          Raport(true, "23 %", 250, 0)}));
+  EXPECT_FALSE(baza->GetCzyWTransakcji());
+}
+
 // A statement failing in the second batch rolls it back: 100 goods stay
 // changed, the error names the goods item, the documents keep the lines of
 // the first batch.

@@ -1,0 +1,51 @@
+#include "framework/Utrvpodz.h"
+
+#include "trvdb/Trvbaza.h"
+
+void DodajWierszPodzbioru(TTRVWierszePodzbioru& wiersze, const AnsiString& klucz, const AnsiString& wartosci) {
+  const auto [w, nowy] = wiersze.emplace(klucz, wartosci);
+  // No insert's values are empty.
+  if (!nowy) w->second.clear();
+}
+
+void PorownajPodzbior(const TTRVWierszePodzbioru& wczytane, const TTRVWierszePodzbioru& wiersze,
+                      const std::function<void(const AnsiString& klucz)>& usun,
+                      const std::function<void(const AnsiString& klucz, const AnsiString& wartosci)>& wstaw) {
+  // The removals first: a changed row's key is free for its insert.
+  // A key without values now stays as stored.
+  for (const auto& [klucz, wartosci] : wczytane) {
+    const auto w = wiersze.find(klucz);
+    if (w == wiersze.end() || (w->second != wartosci && !w->second.empty())) usun(klucz);
+  }
+  for (const auto& [klucz, wartosci] : wiersze) {
+    const auto w = wczytane.find(klucz);
+    if (!wartosci.empty() && (w == wczytane.end() || w->second != wartosci)) wstaw(klucz, wartosci);
+  }
+}
+
+void ZapiszZmianyPodzbioru(TTRVBazaDanych* baza, const AnsiString& tabela, const AnsiString& wlasciciel,
+                           const AnsiString& kolumny, int id, const TTRVWierszePodzbioru& wczytane,
+                           const TTRVWierszePodzbioru& wiersze) {
+  const AnsiString wlascicielId = IntToStr(id);
+  PorownajPodzbior(
+      wczytane, wiersze,
+      [&](const AnsiString& klucz) {
+        baza->ExecSQL("delete from " + tabela + "\r\nwhere " + wlasciciel + " = " + wlascicielId +
+                      (klucz.empty() ? AnsiString() : " and " + klucz));
+      },
+      [&](const AnsiString&, const AnsiString& wartosci) {
+        baza->ExecSQL("insert into " + tabela + " (" + wlasciciel + ", " + kolumny + ")\r\nvalues (" + wlascicielId +
+                      ", " + wartosci + ")");
+      });
+}
+
+void TTRVPodzbior::Zapisz(TTRVBazaDanych* baza, int id, const TTRVWierszePodzbioru& wiersze, bool nowy) {
+  if (!nowy && wlascicielId_ && *wlascicielId_ != id) {
+    // Rows read of another owner, or none read: the stored ones all go.
+    baza->ExecSQL("delete from " + tabela_ + "\r\nwhere " + wlasciciel_ + " = " + IntToStr(id));
+    nowy = true;
+  }
+  ZapiszZmianyPodzbioru(baza, tabela_, wlasciciel_, kolumny_, id, nowy ? TTRVWierszePodzbioru() : wczytane_, wiersze);
+  zapisane_ = wiersze;
+  zapisanyId_ = id;
+}
