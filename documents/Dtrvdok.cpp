@@ -739,7 +739,7 @@ int TDmTRVDokument::Dodaj() {
   WstawKontrahenta(dokId);
   WstawZaleznosc(dokId);
   WstawTeksty(dokId, false);
-  tekstyOdczytane_.Zapisane(WierszeTekstow());
+  tekstyOdczytane_.Zapisane(baza, dokId, WierszeTekstow());
   ZapiszCzesci(dokId, true);
   if (rozliczane_)
     rozliczane_->ZapiszRozliczenia(dokId,

@@ -40,6 +40,13 @@ void ZapiszZmianyPodzbioru(TTRVBazaDanych* baza, const AnsiString& tabela, const
 }
 
 void TTRVPodzbior::Zapisz(TTRVBazaDanych* baza, int id, const TTRVWierszePodzbioru& wiersze, bool nowy) {
+  const long long transakcja = baza->GetNrTransakcji();
+  if (!nowy && zapisane_ && zapisanyId_ == id && transakcja != 0 && transakcja == zapisanaTransakcja_) {
+    // Saved before in the same transaction: against what that save wrote.
+    ZapiszZmianyPodzbioru(baza, tabela_, wlasciciel_, kolumny_, id, *zapisane_, wiersze);
+    zapisane_ = wiersze;
+    return;
+  }
   if (!nowy && wlascicielId_ && *wlascicielId_ != id) {
     // Rows read of another owner, or none read: the stored ones all go.
     baza->ExecSQL("delete from " + tabela_ + "\r\nwhere " + wlasciciel_ + " = " + IntToStr(id));
@@ -48,4 +55,11 @@ void TTRVPodzbior::Zapisz(TTRVBazaDanych* baza, int id, const TTRVWierszePodzbio
   ZapiszZmianyPodzbioru(baza, tabela_, wlasciciel_, kolumny_, id, nowy ? TTRVWierszePodzbioru() : wczytane_, wiersze);
   zapisane_ = wiersze;
   zapisanyId_ = id;
+  zapisanaTransakcja_ = transakcja;
+}
+
+void TTRVPodzbior::Zapisane(TTRVBazaDanych* baza, int id, TTRVWierszePodzbioru wiersze) {
+  zapisane_ = std::move(wiersze);
+  zapisanyId_ = id;
+  zapisanaTransakcja_ = baza->GetNrTransakcji();
 }

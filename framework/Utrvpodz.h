@@ -56,7 +56,7 @@ public:
   void Zapisz(TTRVBazaDanych* baza, int id, const TTRVWierszePodzbioru& wiersze, bool nowy = false);
   // Rows a save wrote by itself (a new owner's insert), taken as read with
   // PrzyjmijZapisane.
-  void Zapisane(TTRVWierszePodzbioru wiersze) { zapisane_ = std::move(wiersze); }
+  void Zapisane(TTRVBazaDanych* baza, int id, TTRVWierszePodzbioru wiersze);
   void PrzyjmijZapisane() {
     if (zapisane_) wczytane_ = std::move(*zapisane_);
     if (zapisane_ && wlascicielId_) wlascicielId_ = zapisanyId_;
@@ -80,4 +80,6 @@ private:
   std::optional<int> wlascicielId_;
   std::optional<TTRVWierszePodzbioru> zapisane_;
   int zapisanyId_ = -1;
+  // The transaction the rows written were written in (0: none).
+  long long zapisanaTransakcja_ = 0;
 };

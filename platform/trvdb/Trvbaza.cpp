@@ -336,8 +336,11 @@ void TTRVBazaDanych::StartTransakcji() {
     throw;
   }
   wlasciciel_ = std::this_thread::get_id();
+  ++nrTransakcji_;
   wTransakcji_ = true;
 }
+
+long long TTRVBazaDanych::GetNrTransakcji() const { return GetCzyWTransakcji() ? nrTransakcji_.load() : 0; }
 
 void TTRVBazaDanych::ZakonczTransakcje(bool zatwierdz) {
   if (!GetCzyWTransakcji()) throw ETRVBladBazy(ETRVBladBazy::BladTransakcji, "Brak otwartej transakcji");

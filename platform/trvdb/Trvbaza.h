@@ -141,6 +141,9 @@ public:
   // Opener-only transactions, owned by the thread that opened them: another
   // thread's statements wait until the transaction ends.
   bool GetCzyWTransakcji() const;
+  // The number of this thread's open transaction (each one opened gets the
+  // next), 0 outside one.
+  long long GetNrTransakcji() const;
   void StartTransakcji();
   void KoniecTransakcji();
   void WycofTransakcji();
@@ -262,6 +265,7 @@ private:
   int trybBazy_ = 0;
   std::unique_ptr<TTRVPolaczenie> polaczenie_;
   std::atomic<bool> wTransakcji_{false};
+  std::atomic<long long> nrTransakcji_{0};
   std::atomic<std::thread::id> wlasciciel_{};
   std::atomic<int> blokadaLogu_{0};
   mutable std::mutex dumpMutex_;

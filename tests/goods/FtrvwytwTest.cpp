@@ -85,10 +85,11 @@ TEST_F(WykazTowarow, TheWindowOpenedAndClosedManyTimesLeavesTheHeapAsItWas) {
     TVelSetOfIntegers wybrane(10);
     lista->WybierzWiele(&wybrane, true);
   };
-  // Its close writes the window's settings, each synced to the disk: a few
-  // opens a round.
-  const double naOtwarcie = WzrostStertyNaOtwarcie(otworz, 4, 5, 3);
-  EXPECT_EQ(otwarc, 19);
+  // Its close writes the window's settings, each synced to the disk: few
+  // rounds, each long enough that a block the heap takes once in a round
+  // does not read as growth of every open.
+  const double naOtwarcie = WzrostStertyNaOtwarcie(otworz, 10, 3, 10);
+  EXPECT_EQ(otwarc, 40);
   EXPECT_LT(naOtwarcie, 1024.0);
 }
 
