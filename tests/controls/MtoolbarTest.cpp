@@ -141,8 +141,7 @@ TEST_F(MtoolbarTest, ScrollingNeverPassesTheEndAndAHeldArrowRepeatsFromTheThirdT
   }
   EXPECT_EQ(offsets, (std::vector<int>{15, 15, 30, 45}));
   // The real timer goes on by itself every 60 ms.
-  Wait(400);
-  EXPECT_GT(bar->GetScrollOffset(), 45);
+  EXPECT_TRUE(WaitUntil([&] { return bar->GetScrollOffset() > 45; }));
   for (int i = 0; i < 100; ++i) bar->Perform(WM_TIMER, 1, 0);
   EXPECT_EQ(bar->GetScrollOffset(), maxOffset);
   MouseAt(bar, MouseAction::Release, arrowX, 2);

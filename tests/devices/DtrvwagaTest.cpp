@@ -23,7 +23,7 @@
 
 namespace {
 
-using trvtest::Wait;
+using trvtest::WaitUntil;
 
 class Waga : public trvtest::BazaOknaTest {
 protected:
@@ -129,7 +129,7 @@ TEST_F(Waga, ReadingsAreShownUntilTheFinalWeight) {
     EXPECT_FALSE(z->JestWaga);
     EXPECT_EQ(z->PanMasa->GetCaption(), "");
     // The timer reads the final weight, which closes the dialog.
-    for (int i = 0; i < 60 && z->GetModalResult() == mrNone; ++i) Wait(50);
+    WaitUntil([&] { return z->GetModalResult() != mrNone; });
     EXPECT_EQ(z->GetModalResult(), mrOk);
   });
   long double waga = -1;

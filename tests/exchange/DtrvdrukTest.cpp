@@ -696,7 +696,7 @@ TEST_F(CzekanieNaPdf, ThePagesAreBuiltUnderTheProgressWindowThatNamesTheirKind) 
         2, "",
         [&](TMPrintDocument* doc, TFmTRVProgress* postep) {
           // Long enough for the window to show its first line.
-          for (int i = 0; i < 300 && ile == widziane; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          for (int i = 0; i < 3000 && ile == widziane; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
           return budowniczy(doc, postep);
         },
         "", 1, nullptr, nullptr);

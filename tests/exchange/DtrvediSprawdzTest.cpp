@@ -285,10 +285,14 @@ TEST_F(ImportEDI, ThePullsTicksFollowEachOtherAtOnceWithTheLinesInOrder) {
   };
   std::vector<std::string> pobrane;
   std::vector<int> turyLinii;
+  // The lines' own time, however long a slow machine makes it, is counted apart.
+  std::chrono::steady_clock::duration czasLinii{};
   auto linia = [&](TTRVImportLiniiEDI*, TTRVTowarEDI* t, TTRVPozycjaEDI* p) {
+    const auto poczatekLinii = std::chrono::steady_clock::now();
     pobrane.push_back(std::to_string(t->TowId) + ":" + std::to_string(static_cast<int>(p->Ilosc)));
     turyLinii.push_back(tury);
     Sleep(1);
+    czasLinii += std::chrono::steady_clock::now() - poczatekLinii;
   };
   AnsiString komunikat;
   const auto start = std::chrono::steady_clock::now();
@@ -309,7 +313,7 @@ TEST_F(ImportEDI, ThePullsTicksFollowEachOtherAtOnceWithTheLinesInOrder) {
       EXPECT_EQ(turyLinii[i], turyLinii[i - 1]) << "line " << i;
   }
   // Twenty ticks at the period would take two seconds beside the lines' own time.
-  EXPECT_LT(czas, std::chrono::milliseconds(1500));
+  EXPECT_LT(czas - czasLinii, std::chrono::milliseconds(1500));
   ASSERT_GE(drugaLinia.size(), 2u);
   EXPECT_NE(drugaLinia.back(), drugaLinia.front());
 }

@@ -58,7 +58,7 @@ public:
     return std::filesystem::exists(Zapis(), ec) ? ReadFile(Zapis()) : std::string();
   }
   // Waits for the server to end (after "zamknij"); true when it did.
-  bool Zakonczony(int ms = 3000) { return !proces_ || proces_->waitForFinished(ms) || proces_->state() == QProcess::NotRunning; }
+  bool Zakonczony(int ms = 30000) { return !proces_ || proces_->waitForFinished(ms) || proces_->state() == QProcess::NotRunning; }
 
 private:
   const TempDir& tmp_;

@@ -883,7 +883,7 @@ TEST_F(Wybor, F4OpensTheRealPrintMenuWithItsItems) {
     });
     osoba.start();
     PressKey(w, VK_F4);
-    for (int i = 0; i < 50 && pozycje.empty(); ++i) trvtest::Wait(20);
+    trvtest::WaitUntil([&] { return !pozycje.empty(); });
     osoba.stop();
     PressKey(w, VK_ESCAPE);
   });

@@ -126,11 +126,18 @@ TEST_F(PostepTest, AQuickStepRunsOnTheWorkerAndIsNeverSeen) {
 // The end of a step closes the window at once, not at the timer's next tick.
 TEST_F(PostepTest, TheEndOfAStepIsSeenAtOnce) {
   UstawOpoznienie(0);
-  Prowadz([](TFmTRVProgress* okno, const Obserwacja& o) {
+  // The step goes on only once the window is in its loop, so the service
+  // never takes it for a quick one however slow the machine.
+  std::atomic<bool> wPetli{false};
+  Prowadz([&wPetli](TFmTRVProgress* okno, const Obserwacja& o) {
     if (o.tury == 1) okno->Timer->SetInterval(5000);
+    wPetli = true;
   });
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_TRUE(UruchomZPostepem(nullptr, false, nullptr, [](TFmTRVProgress*) { Sleep(300); }));
+  EXPECT_TRUE(UruchomZPostepem(nullptr, false, nullptr, [&wPetli](TFmTRVProgress*) {
+    while (!wPetli) Sleep(2);
+    Sleep(300);
+  }));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
   EXPECT_GT(obs.tury, 0) << "the window waited in its loop";
 }
@@ -185,9 +192,15 @@ TEST_F(PostepTest, TheDelayComesFromTheInstallation) {
 }
 
 TEST_F(PostepTest, WithoutADelaySettingALongStepStaysInvisible) {
+  // The steady clock goes 50 ms a turn: the 60 turns are 3 s, short of the
+  // delay however slow the machine.
+  std::atomic<std::int64_t> staly{50'000'000};
+  SetSteadyClock([&staly] { return staly.load(); });
+  Finally zegar{[] { SetSteadyClock(nullptr); }};
   std::atomic<bool> dosc{false};
   Prowadz([&](TFmTRVProgress*, const Obserwacja& o) {
-    if (o.tury >= 60) dosc = true;  // some 400 ms or more
+    staly += 50;
+    if (o.tury >= 60) dosc = true;
   });
   EXPECT_TRUE(UruchomZPostepem(nullptr, true, nullptr, [&](TFmTRVProgress*) {
     while (!dosc) Sleep(2);
@@ -254,6 +267,11 @@ TEST_F(PostepTest, TheDelayIsTimedOnTheSteadyClockWhateverTheWallClockDoes) {
 
 TEST_F(PostepTest, ASecondWindowWithinASecondShowsAtOnceInThePlaceOfThePrevious) {
   UstawOpoznienie(0);
+  // The steady clock goes a millisecond a reading: the next windows come
+  // well within the second however slow the machine.
+  std::atomic<std::int64_t> staly{50'000'000};
+  SetSteadyClock([&staly] { return ++staly; });
+  Finally zegar{[] { SetSteadyClock(nullptr); }};
   std::atomic<bool> dosc{false};
   bool przesun = true;
   Prowadz([&](TFmTRVProgress* okno, const Obserwacja&) {
@@ -464,8 +482,8 @@ TEST_F(PostepTest, PrzerwijAsksTheStepToStopAndTheCallAnswersFalse) {
       Sleep(2);
     }
     // The window closes as soon as the step ends: it ends once the person
-    // has seen the window after the press.
-    for (int i = 0; i < 1000 && !widziany; ++i) Sleep(2);
+    // has seen the window after the press (a bound only a hung test reaches).
+    for (int i = 0; i < 15000 && !widziany; ++i) Sleep(2);
     Abort();
   }));
   EXPECT_TRUE(wylaczony) << "after the press the button is disabled";
@@ -531,17 +549,18 @@ TEST_F(PostepTest, AWindowAskedForAtOnceIsSeenFromItsFirstTurnAndPrzerwijStopsAS
     EXPECT_EQ(okno->GetClientWidth(), 457);
     EXPECT_TRUE(okno->StatBar->FindButton("Przerwij")->DoClick());
   });
-  const auto start = std::chrono::steady_clock::now();
+  std::atomic<bool> zatrzymany{false};
   EXPECT_FALSE(UruchomZPostepem(
       nullptr, true, nullptr,
       [&](TFmTRVProgress* okno) {
-        // Some 2 s of work unless stopped.
-        for (int i = 0; i < 1000 && !okno->CzyPrzerwano(); ++i) Sleep(2);
-        if (okno->CzyPrzerwano()) Abort();
+        // Work that ends only when stopped (or after a bound only a hung test reaches).
+        for (int i = 0; i < 15000 && !okno->CzyPrzerwano(); ++i) Sleep(2);
+        zatrzymany = okno->CzyPrzerwano();
+        if (zatrzymany) Abort();
       },
       true));
   EXPECT_FALSE(obs.bylaUkryta);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_TRUE(zatrzymany) << "Przerwij stopped the step";
   EXPECT_GT(CzasZamknieciaPostepu, 0) << "a seen window leaves its close time";
   EXPECT_TRUE(TakeExceptions().empty());
 }

@@ -13,6 +13,7 @@
 #include "stock/Dtrvjm.h"
 #include "stock/Ftrvfmjm.h"
 #include "tests/goods/KartaTowaruTestSupport.h"
+#include "tests/support/CzytnikTestu.h"
 #include "tests/support/IdyListy.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "trvdb/Trvczyt.h"
@@ -479,38 +480,26 @@ TEST_F(KartaSiatki, WithTheHeadOfficeManagingSupplySourcesTheStatusComesFromTheR
 
 namespace {
 
-// Writes lines to a scanner channel as the bridge does.
-void WyslijDoKanalu(const std::string& linie, const AnsiString& nazwa = NazwaKanaluCzytnika()) {
-  QLocalSocket gniazdo;
-  gniazdo.connectToServer(QString::fromStdString(nazwa));
-  ASSERT_TRUE(gniazdo.waitForConnected(1000)) << nazwa;
-  gniazdo.write(linie.data(), static_cast<qint64>(linie.size()));
-  ASSERT_TRUE(gniazdo.waitForBytesWritten(1000));
-  Wait(50);
-  gniazdo.disconnectFromServer();
-}
-
 class KartaCzytnik : public KartaSiatki {
 protected:
   void SetUp() override {
     KartaSiatki::SetUp();
-    poprzednie = UstawAktywneOknoCzytnika([this]() -> const void* { return aktywne; });
     setenv("TRV_CZYTNIK_DIR", tmp.Path().c_str(), 1);
   }
   void TearDown() override {
-    UstawAktywneOknoCzytnika(poprzednie);
     unsetenv("TRV_CZYTNIK_DIR");
     KartaSiatki::TearDown();
   }
   // The card is the active window and its channel is open.
   void Otworz(TFmTRVFormularzTowaru* f) {
-    aktywne = f->GetHandle();
+    czytnik.aktywne = f->GetHandle();
     f->TimerCzytnikaTimer(f->TimerCzytnika);
     ASSERT_NE(baza->GetKanalCzytnika(), nullptr);
     ASSERT_TRUE(baza->GetKanalCzytnika()->Otwarty());
   }
-  const void* aktywne = nullptr;
-  TTRVAktywneOkno poprzednie;
+  // The card's poll, as its timer gives it.
+  static void Tik(TFmTRVFormularzTowaru* f) { f->TimerCzytnikaTimer(f->TimerCzytnika); }
+  CzytnikTestu czytnik;
 };
 
 TEST_F(KartaCzytnik, AScannedCodeGoesIntoTheMainCodeFieldAsItsPattern) {
@@ -521,15 +510,15 @@ TEST_F(KartaCzytnik, AScannedCodeGoesIntoTheMainCodeFieldAsItsPattern) {
     EXPECT_TRUE(f->TimerCzytnika->GetEnabled());
     EXPECT_EQ(f->TimerCzytnika->GetInterval(), 500u);
     f->AktywujKontrolke(f->EdKodGlowny);
-    WyslijDoKanalu("5901234123457\r\n");
-    Wait(700);
+    czytnik.Wyslij("5901234123457\r\n", 1);
+    Tik(f);
     EXPECT_EQ(t->GetKod(), "5901234123457");
     EXPECT_EQ(f->EdKodGlowny->GetText(), "5901234123457");
     EXPECT_NE(f->GetAktywnaKontrolka(), f->EdKodGlowny);
     // A weighed code is stored as its format's pattern.
     f->AktywujKontrolke(f->EdKodGlowny);
-    WyslijDoKanalu("2112345012346\n");
-    Wait(700);
+    czytnik.Wyslij("2112345012346\n", 1);
+    Tik(f);
     EXPECT_EQ(t->GetKod().substr(0, 7), "2112345");
     EXPECT_NE(t->GetKod(), "2112345012346");
   });
@@ -546,8 +535,8 @@ TEST_F(KartaCzytnik, OnTheNewCodeCellTheScannedCodeIsAddedAndTheHalfTypedTextDro
     Application->ProcessMessages();
     TypeText(g, "590");
     ASSERT_TRUE(g->GetEditorMode());
-    WyslijDoKanalu("5900001000038\n");
-    Wait(700);
+    czytnik.Wyslij("5900001000038\n", 1);
+    Tik(f);
     ASSERT_EQ(t->GetIloscKodowDod(), 1);
     AnsiString kod;
     t->GetKodDod(0, kod);
@@ -562,24 +551,24 @@ TEST_F(KartaCzytnik, ElsewhereOrFromAnotherWindowOrUsersChannelNoCodeArrives) {
     Otworz(f);
     // The focus on the name: the code is taken and dropped.
     f->AktywujKontrolke(f->EdNazwa);
-    WyslijDoKanalu("5901234123457\n");
-    Wait(700);
+    czytnik.Wyslij("5901234123457\n", 1);
+    Tik(f);
     f->AktywujKontrolke(f->EdKodGlowny);
-    Wait(700);
+    Tik(f);
     EXPECT_EQ(t->GetKod(), "5900001000014");
     EXPECT_EQ(t->GetIloscKodowDod(), 0);
     // Scanned while another window was active: never this card's.
     int inneOkno = 0;
-    aktywne = &inneOkno;
-    WyslijDoKanalu("5901234123457\n");
-    aktywne = f->GetHandle();
-    Wait(700);
+    czytnik.aktywne = &inneOkno;
+    czytnik.Wyslij("5901234123457\n", 1);
+    czytnik.aktywne = f->GetHandle();
+    Tik(f);
     EXPECT_EQ(t->GetKod(), "5900001000014");
     // Another user's channel is not this program's.
     QLocalServer obcy;
     ASSERT_TRUE(obcy.listen(QString::fromStdString(NazwaKanaluCzytnika("innyuzytkownik"))));
-    WyslijDoKanalu("5901234123457\n", NazwaKanaluCzytnika("innyuzytkownik"));
-    Wait(700);
+    czytnik.Wyslij("5901234123457\n", 0, NazwaKanaluCzytnika("innyuzytkownik"));
+    Tik(f);
     EXPECT_EQ(t->GetKod(), "5900001000014");
     // Only the user may open the channel.
     const std::string sciezka = baza->GetKanalCzytnika()->PelnaNazwa();
@@ -602,7 +591,8 @@ TEST_F(KartaCzytnik, ElsewhereOrFromAnotherWindowOrUsersChannelNoCodeArrives) {
       waitpid(pid, &status, 0);
       EXPECT_TRUE(WIFEXITED(status));
       EXPECT_EQ(WEXITSTATUS(status), 0);
-      Wait(700);
+      Wait(100);
+      Tik(f);
       EXPECT_EQ(t->GetKod(), "5900001000014");
     }
     EXPECT_NE(NazwaKanaluCzytnika().find("trvczytnik-"), std::string::npos);

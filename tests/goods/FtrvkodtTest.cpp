@@ -21,6 +21,7 @@
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
 #include "tests/goods/WykazTowarowUiTest.h"
+#include "tests/support/CzytnikTestu.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/OknaTestSupport.h"
@@ -33,7 +34,6 @@
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/StdCtrls.h"
 
-#include <QLocalSocket>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -774,34 +774,26 @@ protected:
   void SetUp() override {
     KodTowaru::SetUp();
     setenv("TRV_CZYTNIK_DIR", tmp.Path().c_str(), 1);
-    poprzednie = UstawAktywneOknoCzytnika([this]() -> const void* { return aktywne; });
   }
   void TearDown() override {
-    UstawAktywneOknoCzytnika(poprzednie);
     unsetenv("TRV_CZYTNIK_DIR");
     KodTowaru::TearDown();
   }
-  const void* aktywne = nullptr;
-  TTRVAktywneOkno poprzednie;
+  CzytnikTestu czytnik;
 };
 
 TEST_F(KodTowaruCzytnik, AScannedCodeIsSearched) {
   const Wynik w = Uruchom(1, true, [this](Okno* o) {
     EXPECT_TRUE(o->TimerCzytnika->GetEnabled());
     EXPECT_EQ(o->TimerCzytnika->GetInterval(), 300u);
-    aktywne = o->GetHandle();
-    // The first poll opens the channel.
-    Wait(400);
+    czytnik.aktywne = o->GetHandle();
+    // The first poll (the timer's tick, given here) opens the channel.
+    o->TimerCzytnikaTimer(o->TimerCzytnika);
     ASSERT_NE(baza->GetKanalCzytnika(), nullptr);
     ASSERT_TRUE(baza->GetKanalCzytnika()->Otwarty());
     Wpisz(o, "12");
-    QLocalSocket gniazdo;
-    gniazdo.connectToServer(QString::fromStdString(NazwaKanaluCzytnika()));
-    ASSERT_TRUE(gniazdo.waitForConnected(1000));
-    gniazdo.write("5900002000013\n");
-    ASSERT_TRUE(gniazdo.waitForBytesWritten(1000));
-    for (int i = 0; i < 20 && o->GetModalResult() == mrNone; ++i) Wait(100);
-    gniazdo.disconnectFromServer();
+    czytnik.Wyslij("5900002000013\n", 1);
+    o->TimerCzytnikaTimer(o->TimerCzytnika);
     EXPECT_EQ(o->GetModalResult(), mrOk);
     EXPECT_EQ(o->EdKod->GetText(), "5900002000013");
   });

@@ -26,6 +26,8 @@
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/Splitter.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -124,11 +126,14 @@ protected:
     for (int i = 0; i < s->GetCount(); ++i) t += (i ? "|" : "") + s->GetSections(i)->GetTitle();
     return t;
   }
-  // Waits (at most two seconds) until the cell no longer waits for its
-  // data; turaGUI runs the window's turn itself instead of waiting for its timer.
+  // Waits until the cell no longer waits for its data (a bound of 30 s only
+  // a hung worker reaches); turaGUI runs the window's turn itself instead of
+  // waiting for its timer.
   std::string CzekajNaKomorke(int kol, int wiersz, bool turaGUI = true) {
     std::string t = Komorka(kol, wiersz);
-    for (int i = 0; i < 200 && t == "?"; ++i) {
+    QElapsedTimer czas;
+    czas.start();
+    while (t == "?" && czas.elapsed() < 30000) {
       Wait(10);
       if (turaGUI) okno->ObsluzDaneSklepow(false);
       t = Komorka(kol, wiersz);
@@ -290,7 +295,7 @@ TEST_F(PorownanieSklepow, AShopFilterMatchingNoShopLeavesOnlyTheGoods) {
   PressKey(okno->GrDane, VK_DOWN);
   EXPECT_EQ(okno->GrDane->GetSelRow(), 1);
   EXPECT_EQ(lista->GetId(), 6);
-  Wait(350);
+  okno->TimerSklepyTimer(okno->TimerSklepy);
   EXPECT_EQ(okno->QReq->CountAll(), 0) << "nothing ordered at a timer tick without shops";
 }
 
@@ -488,7 +493,7 @@ TEST_F(PorownanieSklepow, TheWorkerFillsTheCellsAndARefreshStartsAfresh) {
 
   // A worker that ended runs again after the next refresh, not before.
   okno->ThrSklepy->SetAlive(false);
-  for (int i = 0; i < 100 && okno->ThrSklepy->GetAlive(); ++i) Wait(10);
+  WaitUntil([&] { return !okno->ThrSklepy->GetAlive(); });
   ASSERT_FALSE(okno->ThrSklepy->GetAlive());
   okno->ObsluzDaneSklepow(false);
   EXPECT_FALSE(okno->ThrSklepy->GetAlive());

@@ -446,7 +446,8 @@ TEST_F(StalyKlient, TheReaderPutsItsCodeIntoTheCardField) {
     oknoFormularza = f->GetHandle();
     EXPECT_TRUE(f->TimerCzytnika->GetEnabled());
     EXPECT_EQ(f->TimerCzytnika->GetInterval(), 400u);
-    Wait(600);
+    // The timer's tick; a code the reader gives stays the first one taken.
+    EXPECT_TRUE(WaitUntil([&] { return kody.empty(); }));
     EXPECT_EQ(f->EdKodKarty->GetText(), "5901234123457");
     EXPECT_EQ(f->GetAktywnaKontrolka(), f->EdKodKarty);
     EXPECT_EQ(f->EdKodKarty->GetSelLength(), 13);

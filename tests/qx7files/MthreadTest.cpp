@@ -11,7 +11,8 @@
 namespace {
 
 bool WaitUntilDead(const TMThread& t) {
-  for (int i = 0; i < 500 && t.GetAlive(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  // A bound of 30 s only a hung worker reaches.
+  for (int i = 0; i < 15000 && t.GetAlive(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   return !t.GetAlive();
 }
 

@@ -13,8 +13,10 @@
 #include <QThread>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 namespace trvtest {
 
@@ -364,6 +366,21 @@ void Wait(int ms) {
   while (t.elapsed() < ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
+  // A machine that slowed the loop down still delivers what was posted
+  // meanwhile, and what that posted in turn.
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool WaitUntil(const std::function<bool()>& ready, int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (!ready()) {
+    if (t.elapsed() >= ms) return ready();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // The other side (a worker, a child) gets the processor meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 }  // namespace trvtest

@@ -94,8 +94,11 @@ void TypeText(TControl* target, const std::string& text);
 void ClickCloseBox(TCustomForm* form);
 // Shows the form (if hidden), lets it settle and renders it.
 QImage Grab(TControl* control);
-// Runs the event loop for ms milliseconds.
+// Runs the event loop for ms milliseconds, then delivers what was posted meanwhile.
 void Wait(int ms);
+// Runs the event loop until ready() answers true, at most ms milliseconds (a
+// bound only a hung test reaches); answers ready().
+bool WaitUntil(const std::function<bool()>& ready, int ms = 30000);
 // The check every window gets: shows and renders it, saves the picture as
 // okna/<name>.png in the build folder, and fails the test for every text
 // that does not fit its control (CaptionsThatDoNotFit). Answers the path.

@@ -1,4 +1,5 @@
 // A reader's codes reach the window they were read for, one per poll.
+#include "tests/support/CzytnikTestu.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Trvczyt.h"
 #include "vcl/core/DateUtils.h"
@@ -78,12 +79,11 @@ protected:
       static char* argv[] = {nazwa, nullptr};
       static QCoreApplication app(argc, argv);
     }
-    poprzednie = UstawAktywneOknoCzytnika([this]() -> const void* { return aktywne; });
+    czytnik.aktywne = &okno1;
     folder = dbPath.substr(0, dbPath.rfind('/'));
     setenv("TRV_CZYTNIK_DIR", folder.c_str(), 1);
   }
   void TearDown() override {
-    UstawAktywneOknoCzytnika(poprzednie);
     unsetenv("TRV_CZYTNIK_DIR");
     DbTest::TearDown();
   }
@@ -99,15 +99,17 @@ protected:
     if (!most.waitForStarted(3000)) return -1;
     most.write(wejscie.data(), static_cast<qint64>(wejscie.size()));
     most.closeWriteChannel();
-    for (int i = 0; i < 300 && most.state() != QProcess::NotRunning; ++i) {
+    // The channel reads meanwhile; the bound only a hung bridge reaches.
+    QElapsedTimer t;
+    t.start();
+    while (most.state() != QProcess::NotRunning && t.elapsed() < 30000) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
       most.waitForFinished(10);
     }
-    return most.exitCode();
+    return most.state() == QProcess::NotRunning ? most.exitCode() : -1;
   }
   int okno1 = 0, okno2 = 0;
-  const void* aktywne = &okno1;
-  TTRVAktywneOkno poprzednie;
+  trvtest::CzytnikTestu czytnik;
   std::string folder;
 };
 
@@ -118,10 +120,10 @@ TEST_F(KanalCzytnika, TheBridgeDeliversEachLineToTheWindowActiveAtItsArrival) {
   ASSERT_NE(baza->GetKanalCzytnika(), nullptr);
   ASSERT_TRUE(baza->GetKanalCzytnika()->Otwarty());
   EXPECT_EQ(Most("  \n5901234123457\r\n0042\n"), 0);
-  Czekaj(100);
-  aktywne = &okno2;
+  ASSERT_TRUE(czytnik.CzekajNaKody(2));
+  czytnik.aktywne = &okno2;
   EXPECT_EQ(Most("77\n"), 0);
-  Czekaj(100);
+  ASSERT_TRUE(czytnik.CzekajNaKody(3));
   EXPECT_FALSE(baza->PodajKodDlaOknaWTimerze(nullptr, kod, piecSekund, true));
   ASSERT_TRUE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, piecSekund, true));
   EXPECT_EQ(kod, "5901234123457");
@@ -174,10 +176,11 @@ TEST_F(KanalCzytnika, ACodeOlderThanTheSpanIsDropped) {
   AnsiString kod;
   baza->PodajKodDlaOknaWTimerze(&okno1, kod, 1, true);
   EXPECT_EQ(Most("5901234123457\n"), 0);
+  ASSERT_TRUE(czytnik.CzekajNaKody(1));
   Czekaj(300);
   EXPECT_FALSE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, EncodeTime(0, 0, 0, 100), true));
   EXPECT_EQ(Most("0042\n"), 0);
-  Czekaj(50);
+  ASSERT_TRUE(czytnik.CzekajNaKody(2));
   ASSERT_TRUE(baza->PodajKodDlaOknaWTimerze(&okno1, kod, EncodeTime(0, 0, 5, 0), true));
   EXPECT_EQ(kod, "0042");
 }

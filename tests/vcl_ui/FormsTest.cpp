@@ -330,7 +330,8 @@ TEST_F(FormsTest, ExceptionsInTimersAndPostedMessagesAreShownToo) {
     timer.SetEnabled(false);
     throw Exception("z zegara");
   };
-  Wait(100);
+  EXPECT_TRUE(WaitUntil([&] { return ticks > 0; }));
+  Wait(50);
   EXPECT_EQ(ticks, 1);
   e = TakeExceptions();
   ASSERT_EQ(e.size(), 1u);
@@ -344,8 +345,7 @@ TEST_F(FormsTest, TimerFiresWhileEnabled) {
   timer.SetInterval(10);
   int ticks = 0;
   timer.OnTimer = [&](TObject*) { ++ticks; };
-  Wait(120);
-  EXPECT_GE(ticks, 3);
+  EXPECT_TRUE(WaitUntil([&] { return ticks >= 3; }));
   timer.SetEnabled(false);
   int stopped = ticks;
   Wait(60);
@@ -641,7 +641,7 @@ TEST_F(FormsTest, AMessageBoxAskedFromAWorkerIsShownByTheGuiThread) {
                                      MB_YESNO | MB_ICONQUESTION);
     done = true;
   });
-  for (int i = 0; i < 1000 && !done; ++i) Wait(5);
+  WaitUntil([&] { return done.load(); });
   worker.join();
   person.stop();
   EXPECT_EQ(boxThread, gui);
@@ -672,7 +672,7 @@ TEST_F(FormsTest, WorkersQuestionsReachTheScriptOnTheGuiThread) {
     file = open.Execute();
     done = true;
   });
-  for (int i = 0; i < 1000 && !done; ++i) Wait(5);
+  WaitUntil([&] { return done.load(); });
   worker.join();
   EXPECT_EQ(box, IDYES);
   EXPECT_EQ(modal, mrOk);

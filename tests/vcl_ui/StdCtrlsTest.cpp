@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <thread>
+
 using namespace trvtest;
 
 namespace {
@@ -787,4 +789,15 @@ TEST_F(StdCtrlsTest, AnUntouchedDatePickerFollowsTheDay) {
   EXPECT_EQ(dzis->GetDate(), EncodeDate(2024, 5, 1));
   EXPECT_EQ(ustawiony->GetDate(), EncodeDate(2024, 4, 30));
   EXPECT_EQ(uzytkownika->GetDate(), EncodeDate(2024, 5, 10));
+
+  // Read by a worker (a run's step) after the next midnight: the new day is
+  // answered, the widget is left to the GUI thread, which shows the day at
+  // its own next reading.
+  teraz = EncodeDateTime(2024, 5, 2, 0, 1, 0, 0);
+  TDateTime wWatku = 0;
+  std::thread([&] { wWatku = samo->GetDate(); }).join();
+  EXPECT_EQ(wWatku, EncodeDate(2024, 5, 2));
+  EXPECT_EQ(dynamic_cast<QDateEdit*>(samo->GetHandle())->date(), QDate(2024, 5, 1)) << "set off the GUI thread";
+  EXPECT_EQ(samo->GetDate(), EncodeDate(2024, 5, 2));
+  EXPECT_EQ(dynamic_cast<QDateEdit*>(samo->GetHandle())->date(), QDate(2024, 5, 2));
 }

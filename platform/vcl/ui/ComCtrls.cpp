@@ -530,6 +530,9 @@ TDateTime TDateTimePicker::Ogranicz(TDateTime v) const {
 TDateTime TDateTimePicker::GetDate() const {
   if (followsToday_) {
     const TDateTime dzis = Ogranicz(static_cast<double>(static_cast<long long>(Date())));
+    // A worker (a run's step) is answered the day; the kept date and the
+    // widget are the GUI thread's, which catches up at its next reading.
+    if (Application && !Application->InGuiThread()) return dzis;
     if (dzis != date_) {
       date_ = dzis;
       if (widget_) {

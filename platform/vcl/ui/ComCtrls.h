@@ -221,7 +221,8 @@ public:
   explicit TDateTimePicker(TComponent* AOwner);
   // The date without the time of day. A picker whose date neither the
   // program nor the user has set shows today and follows the day: read after
-  // midnight it answers (and shows) the new day.
+  // midnight it answers (and shows) the new day. Read off the GUI thread it
+  // answers the day and leaves the widget alone.
   TDateTime GetDate() const;
   // Kept within MinDate .. MaxDate (0: no limit); the picker then keeps it.
   void SetDate(TDateTime v);
