@@ -77,6 +77,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7print/Mprinter.h"
 #include "tests/prices/HarmTestSupport.h"
+#include "tests/devices/SterownikiTestSupport.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/NaOknieDoEsc.h"
@@ -259,35 +260,8 @@ protected:
   // The till's driver with a daily report parameter of its import, the
   // fiscal printer's with two of its own.
   void Sterowniki() {
-    kasa.Nazwa = "Elzab Mera";
-    kasa.NazwaKodowa = "ELZAB";
-    kasa.KontekstBiblioteki = 3;
-    kasa.TRVDLLParametr = [](int konfiguracja, int nr, AnsiString& nazwa, AnsiString& tytul, AnsiString& domyslna,
-                             AnsiString& minimum, AnsiString& maksimum, int& tag) {
-      if (konfiguracja != 104 || nr != 0) return 0;
-      nazwa = "RaportDobowy";
-      tytul = "Pobierz raport dobowy";
-      domyslna = "1";
-      minimum = "0";
-      maksimum = "1";
-      tag = 1;
-      return 4;
-    };
-    drukarka.Nazwa = "Posnet Thermal HD";
-    drukarka.NazwaKodowa = "DF_POSNET";
-    drukarka.LiczbaStawek = 8;
-    drukarka.KontekstBiblioteki = 5;
-    drukarka.TRVDLLParametr = [](int konfiguracja, int nr, AnsiString& nazwa, AnsiString& tytul,
-                                 AnsiString& domyslna, AnsiString& minimum, AnsiString& maksimum, int& tag) {
-      if (konfiguracja != 501 || nr > 1) return 0;
-      nazwa = nr == 0 ? "KopiaParagonu" : "Szuflada";
-      tytul = nr == 0 ? "Drukuj kopię paragonu" : "Otwieraj szufladę po paragonie";
-      domyslna = "1";
-      minimum = "0";
-      maksimum = "1";
-      tag = 1;
-      return 4;
-    };
+    trvtest::UstawKaseElzab(kasa);
+    trvtest::UstawDrukarkePosnet(drukarka);
     sterowniki.Add(&kasa);
     sterowniki.Add(&drukarka);
   }

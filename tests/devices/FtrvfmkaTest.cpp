@@ -21,6 +21,7 @@
 #include "goods/catalogue/Ftrvdras.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
+#include "tests/devices/SterownikiTestSupport.h"
 #include "tests/devices/ZleceniaTestSupport.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/NaNastepnymOknie.h"
@@ -85,23 +86,9 @@ protected:
     waga.NazwaKodowa = "DIBAL";
     licznik.Nazwa = "Licznik Vitatronic";
     licznik.NazwaKodowa = "LK";
-    drukarka.Nazwa = "Posnet Thermal HD";
-    drukarka.NazwaKodowa = "DF_POSNET";
-    drukarka.LiczbaStawek = 8;
-    drukarka.KontekstBiblioteki = 5;
+    trvtest::UstawDrukarkePosnet(drukarka);
     drukarka.TRVDLLWlasciwosci = [](AnsiString& bufor, int nr) {
       if (nr == 3) bufor = "Drukarki Posnet z protokołem Thermal, port szeregowy";
-    };
-    drukarka.TRVDLLParametr = [](int konfiguracja, int nr, AnsiString& nazwa, AnsiString& tytul,
-                                 AnsiString& domyslna, AnsiString& minimum, AnsiString& maksimum, int& tag) {
-      if (konfiguracja != 501 || nr > 1) return 0;
-      nazwa = nr == 0 ? "KopiaParagonu" : "Szuflada";
-      tytul = nr == 0 ? "Drukuj kopię paragonu" : "Otwieraj szufladę po paragonie";
-      domyslna = "1";
-      minimum = "0";
-      maksimum = "1";
-      tag = 1;
-      return 4;
     };
     drukarka.TRVDLLDFOtworzSesje = [](TTRVUchwyt, TObject*) -> TTRVUchwyt { return 77; };
     drukarka.TRVDLLDFZamknijSesje = [this](TTRVUchwyt) { ++zamkniecia; };

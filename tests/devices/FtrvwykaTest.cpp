@@ -17,6 +17,7 @@
 #include "documents/Dtrvdok.h"
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Kmquery.h"
+#include "tests/devices/SterownikiTestSupport.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
@@ -52,20 +53,7 @@ protected:
         "(7, 1, 2, 'Licznik zaplecze', 5, 'LK', '', 0), (8, 1, 1, 'Waga Dibal przy mięsie', 2, '', '', 1);");
     baza->ExecSQL("insert or ignore into Uprawnienie (UzId, Rodzaj) values (1, 1), (1, 48)");
     baza->OdswiezDaneUzytkownika();
-    kasa.Nazwa = "Elzab Mera";
-    kasa.NazwaKodowa = "ELZAB";
-    kasa.KontekstBiblioteki = 3;
-    kasa.TRVDLLParametr = [](int konfiguracja, int nr, AnsiString& nazwa, AnsiString& tytul, AnsiString& domyslna,
-                             AnsiString& minimum, AnsiString& maksimum, int& tag) {
-      if (konfiguracja != 104 || nr != 0) return 0;
-      nazwa = "RaportDobowy";
-      tytul = "Pobierz raport dobowy";
-      domyslna = "1";
-      minimum = "0";
-      maksimum = "1";
-      tag = 1;
-      return 4;
-    };
+    trvtest::UstawKaseElzab(kasa);
     licznik.Nazwa = "Licznik Vitatronic";
     licznik.NazwaKodowa = "LK";
     sterowniki.Add(&kasa);
