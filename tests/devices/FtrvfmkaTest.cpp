@@ -50,6 +50,16 @@ namespace {
 
 class FormularzKasy : public BazaWykazowTest {
 protected:
+  // The open cell's text replaced by "0", then F2, its question answered
+  // Yes: the form closes with OK.
+  void ZapiszZero(TFmTRVFormularzKasy* fm) {
+    for (int i = 0; i < 4; ++i) PressKey(fm, VK_BACK);
+    for (int i = 0; i < 4; ++i) PressKey(fm, VK_DELETE);
+    TypeText(fm, "0");
+    script.AnswerBox(IDYES);
+    PressKey(fm, VK_F2);
+    EXPECT_EQ(fm->GetModalResult(), mrOk);
+  }
   void SetUp() override {
     BazaWykazowTest::SetUp();
     baza->SetBlokadaMigracjiWag(true);
@@ -312,12 +322,7 @@ TEST_F(FormularzKasy, F2SavesAValueStillInTheParameterGridsEditor) {
     Application->ProcessMessages();
     ASSERT_EQ(fm->GetActiveControl(), static_cast<TWinControl*>(fm->GrParametry));
     ASSERT_TRUE(fm->GrParametry->GetEditorMode());
-    for (int i = 0; i < 4; ++i) PressKey(fm, VK_BACK);
-    for (int i = 0; i < 4; ++i) PressKey(fm, VK_DELETE);
-    TypeText(fm, "0");
-    script.AnswerBox(IDYES);
-    PressKey(fm, VK_F2);
-    EXPECT_EQ(fm->GetModalResult(), mrOk);
+    ZapiszZero(fm);
   });
   EXPECT_EQ(Jedno("select ParWartosc from KasPar where KasaId = 2 and ParNazwa = 'KopiaParagonu'"), "0");
 }
@@ -367,12 +372,7 @@ TEST_F(FormularzKasy, AParameterNameTheConfigurationCannotTakeIsShownAndKept) {
     PressKey(fm, VK_UP);
     ASSERT_EQ(fm->GrParametry->GetRow(), 0);
     fm->GrParametry->SetEditorMode(true);
-    for (int i = 0; i < 4; ++i) PressKey(fm, VK_BACK);
-    for (int i = 0; i < 4; ++i) PressKey(fm, VK_DELETE);
-    TypeText(fm, "0");
-    script.AnswerBox(IDYES);
-    PressKey(fm, VK_F2);
-    EXPECT_EQ(fm->GetModalResult(), mrOk);
+    ZapiszZero(fm);
   });
   EXPECT_EQ(Jedno("select group_concat(ParNazwa || '=' || ParWartosc, ';') from (select * from KasPar where"
                   " KasaId = 2 and ParNazwa not like 'Kolejnosc%' order by ParNazwa collate binary)"),
