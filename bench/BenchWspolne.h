@@ -144,6 +144,39 @@ inline void PorownanieZProcesorem(benchmark::State& state, double program, doubl
   state.counters["cpu_ratio"] = benchmark::Counter(procesor / bazowy, benchmark::Counter::kAvgIterations);
 }
 
+// The wall time and the process's processor time of one side of a run, in
+// seconds.
+struct TCzasy {
+  double sciana = 0;
+  double procesor = 0;
+};
+
+// The times of f().
+template <class F>
+TCzasy Zmierz(F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  const double p0 = CzasProcesora();
+  f();
+  return {Sekundy(start), CzasProcesora() - p0};
+}
+
+// The program's times against its bare baseline's in the same run: ratio is
+// the wall times', cpu_ratio the processor times' (the fair one on a busy
+// machine: a commit's wait for the disk counts in neither), and the time per
+// unit (naJednostke names that counter).
+inline void PorownanieZBazowym(benchmark::State& state, TCzasy program, TCzasy bazowy, int jednostek,
+                               const char* naJednostke) {
+  using benchmark::Counter;
+  state.SetIterationTime(program.sciana);
+  state.counters["cpu_ms"] = Counter(program.procesor * 1000, Counter::kAvgIterations);
+  state.counters["bare_ms"] = Counter(bazowy.sciana * 1000, Counter::kAvgIterations);
+  state.counters["bare_cpu_ms"] = Counter(bazowy.procesor * 1000, Counter::kAvgIterations);
+  state.counters["ratio"] = Counter(program.sciana / bazowy.sciana, Counter::kAvgIterations);
+  state.counters["cpu_ratio"] =
+      Counter(bazowy.procesor > 0 ? program.procesor / bazowy.procesor : 0.0, Counter::kAvgIterations);
+  state.counters[naJednostke] = Counter(program.sciana * 1e6 / jednostek, Counter::kAvgIterations);
+}
+
 // Steps through the statement's rows reading the first kolumn columns of
 // each as a program would (numbers summed into suma, texts touched and
 // their lengths summed); the rows read.

@@ -85,7 +85,7 @@ TEST_F(HasloSerwisowe, TheDialogNamesTheUserAndItsCaptionsFit) {
     TypeText(d, "ćma");
     PressKey(d, VK_RETURN, TShiftState{ssCtrl});
     EXPECT_EQ(d->GetModalResult(), 0);
-    EXPECT_TRUE(Grab(d).save("haslo_serwisowe.png"));
+    EXPECT_TRUE(Grab(d).save(QString::fromStdString(WindowPngPath("haslo_serwisowe"))));
     CheckWindow(d, "HasloSerwisowe");
     PressKey(d, VK_ESCAPE);
   });
