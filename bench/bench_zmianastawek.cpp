@@ -1,15 +1,15 @@
 // The group change of the VAT rate over 10,000 and 100,000 goods in two
-// warehouses (TRV_BENCH_TOWAROW: one size of its own), as
-// the goods window starts it: the analysis, the dialog (23 %, sales prices
-// kept at their gross), the change on the progress worker in committed
-// batches of 100 with the VAT-change documents' lines, the change log and
-// the till marks, and the documents finished. Baseline in the same run: a
-// bare SQLite loop on a copy of the same database writing the same rows
-// (per item its goods row and change-log row, per warehouse its two document
-// lines from the stock row, per batch the till marks), one transaction per
-// batch of 100. `peak_mb` is the run's peak resident memory above the
-// memory before it, `process_peak_mb` the process's peak during the run; the growth table at the end sets the time and the peak
-// per item of each size against the smallest.
+// warehouses (TRV_BENCH_TOWAROW: one size of its own), as the goods window
+// starts it: the analysis, the dialog (23 %, sales prices kept at their
+// gross), the change on the progress worker in committed batches of 100 with
+// the VAT-change documents' lines, the change log and the till marks, and
+// the documents finished. Baseline in the same run (Bazowy): the same
+// database work with bare sqlite3 statements on a copy of the same database,
+// one transaction per batch of 100; `rows` and `bare_rows` count the rows
+// each side's statements wrote. `peak_mb` is the run's peak resident memory
+// above the memory before it, `process_peak_mb` the process's peak during
+// the run; the growth table at the end sets the times and the peak per item
+// of each size against the smallest.
 #include "bench/BenchBaza.h"
 #include "context/Dwykazy.h"
 #include "controls/Trvcbox.h"
@@ -27,6 +27,10 @@
 #include "vcl/ui/Forms.h"
 
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -78,10 +82,15 @@ Wzor& Baza(int towarow) {
 }
 
 // The person at the dialog: the new rate 23 %, then "Zmieniaj stawki"; the
-// question is answered yes and the report taken. Progress windows pass.
+// question is answered yes and the report taken. A progress window's turn
+// waits for its next event (the worker's lines, its end, the timer), as the
+// window's own loop would, so the GUI thread does not spin beside the worker.
 void Osoba() {
   Application->Script.ModalHook = [](TCustomForm* f) {
-    if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+    if (dynamic_cast<TFmTRVProgress*>(f)) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      return true;
+    }
     auto* d = dynamic_cast<TFmTRVGrupowaZmianaStawkiVAT*>(f);
     if (!d) return false;
     TStrings* stawki = d->CbStawka->GetItems();
@@ -105,48 +114,151 @@ int Liczba(TTRVBazaDanych& baza, const std::string& sql) {
   return q.GetField(0)->GetAsInteger();
 }
 
-// The bare baseline's rows, prepared once, on a connection of its own.
+// The net price at 23 % whose gross at 22 %, rounded to 2 decimals, stays
+// (to 4 decimals, as the program stores it).
+double ZachowajBrutto(double netto) {
+  const double brutto = std::round(netto * 122.0) / 100.0;
+  return std::round(brutto / 1.23 * 10000.0) / 10000.0;
+}
+
+// The bare baseline: the database work of the change on a connection of its
+// own, every statement prepared once. The two documents made (their
+// numbering, row and change-log row); per batch of 100 in one transaction
+// the batch's goods rows read (with their two notes) and their shops' rows,
+// per item its goods row and change-log row and per warehouse its two
+// document lines from the stock row, per document the batch's lines read
+// back for the totals and the document's row updated, the till marks; at
+// the end the two documents finished.
 class Bazowy {
 public:
   Bazowy(const std::string& plik, int towarow)
       : Towarow(towarow),
         baza_(plik),
-        towar_(baza_.Przygotuj(
-            "update Towar set Stawka = 2300, CenaDet = round(CenaDet * 122 / 123, 4),"
-            " CenaHurt = round(CenaHurt * 122 / 123, 4), CenaDod = round(CenaDod * 122 / 123, 4),"
-            " CenaNoc = round(CenaNoc * 122 / 123, 4), Zmiana = ? where TowId = ?")),
+        numDok_(baza_.Przygotuj("insert into NumDok (TypNumeru, Licznik) values (71, 0)")),
+        numMag_(baza_.Przygotuj("insert into NumMag (TypNumeru, MagId, Licznik) select 71, MagId, 0 from Magazyn")),
+        licznikDok_(baza_.Przygotuj("update NumDok set Licznik = Licznik + 1 where TypNumeru = 71")),
+        licznikMag_(baza_.Przygotuj("update NumMag set Licznik = Licznik + 1 where TypNumeru = 71 and MagId = ?")),
+        dokument_(baza_.Przygotuj(
+            "insert into Dok (Zmiana, UzId, MagId, Data, KolejnyWDniu, DataDod, NrDok, TypDok, Aktywny, Opcja2,"
+            " PoziomCen, Netto, Podatek, Razem) values (?, 1, ?, ?, ?, ?, ?, 100, 1, 1, 5, 0, 0, 0)")),
+        rejestrDok_(baza_.Przygotuj("insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)"
+                                    " values (1, ?, 1, ?, -1, '', 1, ?)")),
+        towary_(baza_.Przygotuj(
+            "select TowId, Nazwa, TypTowaru, Stawka, CenaEw, CenaDet, CenaHurt, CenaDod, CenaNoc,"
+            " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = 2) as StareCeny,"
+            " (select Tekst from Notatki where TowId = Towar.TowId and Kolejnosc = 4) as StaraCenaZak"
+            " from Towar where TowId between ? and ? order by TowId")),
+        sklepy_(baza_.Przygotuj(
+            "select TowId, SklepId, NarzCenaZak, NarzCenaDet, NarzCenaHurt, NarzCenaDod, NarzCenaNoc"
+            " from SklepFlagi where TowId between ? and ? order by TowId, SklepId")),
+        towar_(baza_.Przygotuj("update Towar set Stawka = 2300, CenaDet = ?, CenaHurt = ?, CenaDod = ?, CenaNoc = ?,"
+                               " Zmiana = ? where TowId = ?")),
         rejestr_(baza_.Przygotuj("insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)"
                                  " values (102, 'z 22 na 23 /ZN /SBA', 9, ?, -1, '', 1, ?)")),
         pozycja_(baza_.Przygotuj(
             "insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, IloscPlus, IloscMinus, PoziomCen,"
             " Metoda, CenaDomyslna, CenaPrzedRab, RabatProc, CenaPoRab, Wartosc, CenaDet, CenaMag, Stawka,"
-            " TypTowaru, IleWZgrzewce) select ?, ?, ?, TowId, ?, StanMag, 0.0, 5, 1, CenaMag, CenaMag, 0.0,"
-            " CenaMag, 0.0, 0.0, CenaMag, ?, 0, 0.0 from Istw where TowId = ? and MagId = ?")),
+            " TypTowaru, IleWZgrzewce) select ?, ?, ?, TowId, ?, StanMag, 0.0, 5, 1, ?, ?, 0.0,"
+            " ?, 0.0, ?, CenaMag, ?, 0, 0.0 from Istw where TowId = ? and MagId = ?")),
+        linie_(baza_.Przygotuj("select * from PozDok where DokId = ? and Kolejnosc >= ? order by NrPozycji")),
+        sumy_(baza_.Przygotuj("update Dok set Netto = ?, Podatek = ?, Razem = ?, Zmiana = ?"
+                              " where DokId = ?")),
+        koniec_(baza_.Przygotuj("update Dok set Opcja2 = 0, Zmiana = ? where DokId = ?")),
         kasy_(baza_.Przygotuj("update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId between ? and ?")) {}
 
-  void Wykonaj(double teraz) {
-    int kolejnosc[Magazynow + 1] = {};
-    for (int od = 1; od <= Towarow; od += 100) {
-      const int doK = std::min(Towarow, od + 99);
+  // Answers the rows written.
+  long long Wykonaj(double teraz) {
+    const double data = std::floor(teraz);
+    sqlite3_int64 dokumenty[Magazynow + 1] = {};
+    double netto[Magazynow + 1] = {}, podatek[Magazynow + 1] = {};
+    Pisz(numDok_);
+    Pisz(numMag_);
+    for (int mag = 1; mag <= Magazynow; ++mag) {
       baza_.Wykonaj("begin");
-      for (int towId = od; towId <= doK; ++towId) {
-        baza_.Zapisz(towar_, teraz, towId);
-        baza_.Zapisz(rejestr_, towId, teraz);
-        for (int mag = 1; mag <= Magazynow; ++mag)
-          for (const auto& [typPoz, stawka] : {std::pair{4, 2200}, std::pair{1, 2300}}) {
-            const int k = kolejnosc[mag]++;
-            baza_.Zapisz(pozycja_, 1000 + mag, k, k, typPoz, stawka, towId, mag);
-          }
-      }
-      baza_.Zapisz(kasy_, od, doK);
+      Pisz(licznikDok_);
+      Pisz(licznikMag_, mag);
+      Pisz(dokument_, teraz, mag, data, mag, teraz, "ZSV " + std::to_string(mag) + "/2026");
+      dokumenty[mag] = baza_.OstatnieId();
+      Pisz(rejestrDok_, std::string("ZSV"), dokumenty[mag], teraz);
       baza_.Wykonaj("commit");
     }
+    int kolejnosc = 0;
+    for (int od = 1; od <= Towarow; od += 100) {
+      const int doK = std::min(Towarow, od + 99);
+      const int odKolejnosci = kolejnosc;
+      baza_.Wykonaj("begin");
+      long long suma = 0;
+      sqlite3_bind_int(sklepy_, 1, od);
+      sqlite3_bind_int(sklepy_, 2, doK);
+      CzytajWiersze(sklepy_, 7, suma);
+      sqlite3_reset(sklepy_);
+      sqlite3_bind_int(towary_, 1, od);
+      sqlite3_bind_int(towary_, 2, doK);
+      while (sqlite3_step(towary_) == SQLITE_ROW) {
+        const int towId = sqlite3_column_int(towary_, 0);
+        benchmark::DoNotOptimize(sqlite3_column_text(towary_, 1));
+        benchmark::DoNotOptimize(sqlite3_column_text(towary_, 9));
+        benchmark::DoNotOptimize(sqlite3_column_text(towary_, 10));
+        const double ew = sqlite3_column_double(towary_, 4), det = sqlite3_column_double(towary_, 5);
+        const double nowaDet = ZachowajBrutto(det);
+        Pisz(towar_, nowaDet, ZachowajBrutto(sqlite3_column_double(towary_, 6)),
+                     ZachowajBrutto(sqlite3_column_double(towary_, 7)),
+                     ZachowajBrutto(sqlite3_column_double(towary_, 8)), teraz, towId);
+        Pisz(rejestr_, towId, teraz);
+        for (int mag = 1; mag <= Magazynow; ++mag) {
+          Pisz(pozycja_, dokumenty[mag], kolejnosc, kolejnosc, 4, ew, ew, ew, det, 2200, towId, mag);
+          Pisz(pozycja_, dokumenty[mag], kolejnosc + 1, kolejnosc + 1, 1, ew, ew, ew, nowaDet, 2300, towId,
+                       mag);
+        }
+        kolejnosc += 2;
+      }
+      sqlite3_reset(towary_);
+      for (int mag = 1; mag <= Magazynow; ++mag) {
+        // The totals of the batch's stored lines: quantity times price at
+        // the line's rate.
+        sqlite3_bind_int64(linie_, 1, dokumenty[mag]);
+        sqlite3_bind_int(linie_, 2, odKolejnosci);
+        const int kolumn = sqlite3_column_count(linie_);
+        while (sqlite3_step(linie_) == SQLITE_ROW) {
+          CzytajKolumny(linie_, kolumn, suma);
+          const double wartosc = sqlite3_column_double(linie_, 8) * sqlite3_column_double(linie_, 6);
+          const double znak = sqlite3_column_int(linie_, 4) == 4 ? -1.0 : 1.0;
+          netto[mag] += znak * wartosc;
+          podatek[mag] += znak * wartosc * sqlite3_column_int(linie_, 5) / 10000.0;
+        }
+        sqlite3_reset(linie_);
+        Pisz(sumy_, netto[mag], podatek[mag], netto[mag] + podatek[mag], teraz, dokumenty[mag]);
+      }
+      Pisz(kasy_, od, doK);
+      baza_.Wykonaj("commit");
+      benchmark::DoNotOptimize(suma);
+    }
+    for (int mag = 1; mag <= Magazynow; ++mag) Pisz(koniec_, teraz, dokumenty[mag]);
+    return wierszy_;
   }
 
 private:
+  // A write with its values; its rows counted (the statement's own, as the
+  // program's connection counts them: no trigger's).
+  template <class... W>
+  void Pisz(sqlite3_stmt* st, const W&... wartosci) {
+    baza_.Zapisz(st, wartosci...);
+    wierszy_ += sqlite3_changes(baza_.Uchwyt());
+  }
+  // Reads the row's columns as a program would.
+  static void CzytajKolumny(sqlite3_stmt* st, int kolumn, long long& suma) {
+    for (int c = 0; c < kolumn; ++c)
+      if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+        suma += sqlite3_column_bytes(st, c);
+      else
+        suma += sqlite3_column_int64(st, c);
+  }
+
   const int Towarow;
+  long long wierszy_ = 0;
   TGolaBaza baza_;
-  sqlite3_stmt *towar_, *rejestr_, *pozycja_, *kasy_;
+  sqlite3_stmt *numDok_, *numMag_, *licznikDok_, *licznikMag_, *dokument_, *rejestrDok_, *towary_, *sklepy_,
+      *towar_, *rejestr_, *pozycja_, *linie_, *sumy_, *koniec_, *kasy_;
 };
 
 void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
@@ -159,8 +271,8 @@ void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
   TVelSetOfIntegers zaznaczone(Towarow);
   for (int i = 1; i <= Towarow; ++i) zaznaczone.Add(i);
   for (auto _ : state) {
-    double program = 0, procesor = 0, bazowy = 0;
-    long long szczyt = 0, calosc = 0;
+    TCzasy program, bazowy;
+    long long szczyt = 0, calosc = 0, wierszy = 0, bazowychWierszy = 0;
     {
       TTRVBazaDanych baza(4, "bench");
       baza.Polacz(wzor.Kopia(), 3, "", "", false);
@@ -169,30 +281,32 @@ void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
       // The goods window holds the buffer read before the operation starts.
       wykazy->BuforTowarow->WczytajZmiany(nullptr, nullptr);
       const long long przed = PamiecProcesu("VmRSS:");
+      const long long zapisanePrzed = baza.ZapisaneWiersze();
       ResetujSzczytPamieci();
-      const auto start = std::chrono::steady_clock::now();
-      const double p0 = CzasProcesora();
-      const bool zmieniono = GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1);
-      program = Sekundy(start);
-      procesor = CzasProcesora() - p0;
+      bool zmieniono = false;
+      program = Zmierz([&] { zmieniono = GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1); });
       calosc = SzczytPamieci();
       szczyt = std::max(0LL, calosc - przed);
+      wierszy = baza.ZapisaneWiersze() - zapisanePrzed;
       if (!zmieniono || Liczba(baza, "select count(*) from Towar where Stawka = 2300") != Towarow ||
           Liczba(baza, "select count(*) from PozDok") != Towarow * Magazynow * 2)
         state.SkipWithError("the change did not write every item");
     }
     {
       const std::string kopia = wzor.Kopia();
-      const auto start = std::chrono::steady_clock::now();
-      Bazowy(kopia, Towarow).Wykonaj(46000.5);
-      bazowy = Sekundy(start);
+      bazowy = Zmierz([&] { bazowychWierszy = Bazowy(kopia, Towarow).Wykonaj(46000.5); });
     }
-    Porownanie(state, program, bazowy, Towarow, procesor, "per_item_us");
+    PorownanieZBazowym(state, program, bazowy, Towarow, "per_item_us");
+    state.counters["rows"] = benchmark::Counter(static_cast<double>(wierszy), benchmark::Counter::kAvgIterations);
+    state.counters["bare_rows"] =
+        benchmark::Counter(static_cast<double>(bazowychWierszy), benchmark::Counter::kAvgIterations);
     state.counters["peak_mb"] = benchmark::Counter(static_cast<double>(szczyt) / 1e6, benchmark::Counter::kAvgIterations);
     state.counters["process_peak_mb"] =
         benchmark::Counter(static_cast<double>(calosc) / 1e6, benchmark::Counter::kAvgIterations);
-    TWzrost::Zapisz("VAT change: time per item", Towarow, program * 1e6 / Towarow, "us");
-    TWzrost::Zapisz("VAT change: bare time per item", Towarow, bazowy * 1e6 / Towarow, "us");
+    TWzrost::Zapisz("VAT change: time per item", Towarow, program.sciana * 1e6 / Towarow, "us");
+    TWzrost::Zapisz("VAT change: bare time per item", Towarow, bazowy.sciana * 1e6 / Towarow, "us");
+    TWzrost::Zapisz("VAT change: processor time per item", Towarow, program.procesor * 1e6 / Towarow, "us");
+    TWzrost::Zapisz("VAT change: bare processor time per item", Towarow, bazowy.procesor * 1e6 / Towarow, "us");
     TWzrost::Zapisz("VAT change: peak memory per item", Towarow, static_cast<double>(szczyt) / 1024 / Towarow, "KB");
   }
   Application->Script.Clear();

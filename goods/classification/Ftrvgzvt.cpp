@@ -27,6 +27,7 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -62,17 +63,38 @@ int Ustawienie(TDmTRVWDWykazy* wykazy, int numer) { return wykazy->GetParam(nume
 
 // Runs one statement with its ":Name" values bound in the order they stand:
 // its text never changes, so the connection prepares it once for the run.
-void Polecenie(TTRVBazaDanych* baza, const std::string& sql, std::initializer_list<TMValue> wartosci) {
+void Polecenie(TTRVBazaDanych* baza, const std::string& sql, const TMValue* wartosci, size_t ile) {
   TMConnection* c = baza->GetPolaczenie();
   std::lock_guard<std::recursive_mutex> brama(c->Gate());
   auto st = c->Prepare(sql, true);
-  int i = 0;
-  for (const TMValue& w : wartosci) {
-    if (i >= st->ParamCount()) break;
-    st->Bind(i++, w);
-  }
+  for (int i = 0; i < st->ParamCount() && static_cast<size_t>(i) < ile; ++i) st->Bind(i, wartosci[i]);
   while (st->Step()) {
   }
+}
+void Polecenie(TTRVBazaDanych* baza, const std::string& sql, std::initializer_list<TMValue> wartosci) {
+  Polecenie(baza, sql, wartosci.begin(), wartosci.size());
+}
+void Polecenie(TTRVBazaDanych* baza, const std::string& sql, const std::vector<TMValue>& wartosci) {
+  Polecenie(baza, sql, wartosci.data(), wartosci.size());
+}
+
+// The update of a goods item's rate, with its purchase price (zakup) and
+// its four sales prices (sprzedaz) when they are converted; one text of
+// each kind for the run.
+const std::string& ZmianaTowaru(bool zakup, bool sprzedaz) {
+  static const std::array<std::string, 4> teksty = [] {
+    std::array<std::string, 4> t;
+    for (int i = 0; i < 4; ++i) {
+      std::string sql = "update Towar set\r\n Stawka = :Stawka,\r\n";
+      if (i & 1) sql += " CenaEw = :CenaEw,\r\n";
+      if (i & 2)
+        sql += " CenaDet = :CenaDet,\r\n CenaHurt = :CenaHurt,\r\n CenaDod = :CenaDod,\r\n"
+               " CenaNoc = :CenaNoc,\r\n";
+      t[i] = sql + " Zmiana = getdate()\r\nwhere TowId = :TowId";
+    }
+    return t;
+  }();
+  return teksty[(zakup ? 1 : 0) + (sprzedaz ? 2 : 0)];
 }
 
 TMValue Liczba(std::int64_t v) { return TMValue::OfInteger(v); }
@@ -321,12 +343,13 @@ void TZmianaStawek::ZmienTowar(TKMQuery* q, int towId) {
       }
     }
 
-    AnsiString sql = "update Towar set\r\n Stawka = " + IntToStr(nowa) + ",\r\n";
-    if (znakZakupu == " /ZBA") sql += " CenaEw = " + CenaDoSQL(nowaEw) + ",\r\n";
-    if (znakSprzedazy == " /SBA")
-      sql += " CenaDet = " + CenaDoSQL(nowaDet) + ",\r\n CenaHurt = " + CenaDoSQL(nowaHurt) +
-             ",\r\n CenaDod = " + CenaDoSQL(nowaDod) + ",\r\n CenaNoc = " + CenaDoSQL(nowaNoc) + ",\r\n";
-    baza_->ExecSQL(sql + " Zmiana = getdate()\r\nwhere TowId = " + IntToStr(towId) + "\r\n");
+    const bool zakup = znakZakupu == " /ZBA", sprzedaz = znakSprzedazy == " /SBA";
+    std::vector<TMValue> wartosci{Liczba(nowa)};
+    if (zakup) wartosci.push_back(Cena(nowaEw));
+    if (sprzedaz)
+      for (Extended cena : {nowaDet, nowaHurt, nowaDod, nowaNoc}) wartosci.push_back(Cena(cena));
+    wartosci.push_back(Liczba(towId));
+    Polecenie(baza_, ZmianaTowaru(zakup, sprzedaz), wartosci);
     baza_->RejestrujZmianeSzybko(kZmianaStawki,
                            "z " + StawkaVatNaTekst(stara, false) + " na " + StawkaVatNaTekst(nowa, false) +
                                znakZakupu + znakSprzedazy,

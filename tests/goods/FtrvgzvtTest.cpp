@@ -219,11 +219,16 @@ TEST_F(ZmianaStawkiVat, PricesKeepTheirGrossOrTheirNet) {
   Dialog(w);
   EXPECT_TRUE(GrupowaZmianaStawkiVAT(wykazy.get(), &zaznaczone, 1));
   const std::string dump = baza->KontekstDump();
-  EXPECT_NE(dump.find("update Towar set\r\n Stawka = 2300,\r\n CenaEw = 9.9187,\r\n CenaDet = 9.9187,\r\n"
-                      " CenaHurt = 19.8374,\r\n CenaDod = 29.7561,\r\n CenaNoc = 39.6748,\r\n"
-                      " Zmiana = getdate()\r\nwhere TowId = 1\r\n"),
+  // One update of the item's rate and all five prices, its values bound.
+  EXPECT_NE(dump.find("update Towar set\r\n Stawka = :Stawka,\r\n CenaEw = :CenaEw,\r\n CenaDet = :CenaDet,\r\n"
+                      " CenaHurt = :CenaHurt,\r\n CenaDod = :CenaDod,\r\n CenaNoc = :CenaNoc,\r\n"
+                      " Zmiana = getdate()\r\nwhere TowId = :TowId\r\n"),
             std::string::npos);
-  EXPECT_DOUBLE_EQ(Kwota("select CenaEw from Towar where TowId = 1"), 9.9187);
+  EXPECT_EQ(Liczba("select Stawka from Towar where TowId = 1"), 2300);
+  const std::pair<const char*, double> ceny[] = {
+      {"CenaEw", 9.9187}, {"CenaDet", 9.9187}, {"CenaHurt", 19.8374}, {"CenaDod", 29.7561}, {"CenaNoc", 39.6748}};
+  for (const auto& [kolumna, cena] : ceny)
+    EXPECT_DOUBLE_EQ(Kwota(std::string("select ") + kolumna + " from Towar where TowId = 1"), cena) << kolumna;
   EXPECT_DOUBLE_EQ(Kwota("select CenaEw from Towar where TowId = 2"), 10.0);
   EXPECT_DOUBLE_EQ(Kwota("select CenaDet from Towar where TowId = 2"), 10.0);
   // Remembered prices: the current stay, the remembered are converted.
