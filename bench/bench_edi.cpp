@@ -3,13 +3,10 @@
 // driver's conversion into the import file, the file read into the lines,
 // the goods search, the identification (every line fits, so no window) and
 // the pull through the line callback, which adds each line to the document.
-// Baseline in the same run (`bare_ms`): a bare loop reading the same file
-// line by line, taking each line's code, quantity and price out of its
-// braces and finding the goods item by its code with one prepared sqlite3
-// statement. The pull runs on the progress window's timer, 20 lines a tick,
-// each tick following the last one as soon as the window has handled its
-// events; `cpu_ratio` is the program's processor time against the
-// baseline's wall time.
+// Baseline in the same run (Bazowy): the same database work with bare
+// sqlite3 calls, the file read line by line and each line's code looked up
+// once. The pull runs on the progress window's timer, 20 lines a tick, each
+// tick following the last one as soon as the window has handled its events.
 #include "bench/BenchBaza.h"
 #include "context/Dwykazy.h"
 #include "controls/Cfgparam.h"
@@ -22,6 +19,7 @@
 #include "framework/Ftrvprgr.h"
 #include "qx7data/Mdataset.h"
 #include "qx7files/Mfile.h"
+#include "trvdb/Dialekt.h"
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvschema.h"
@@ -112,10 +110,23 @@ struct LiniaBazowa {
   double ilosc, cena;
 };
 
-double Bazowy(const Wzor& w, std::vector<LiniaBazowa>& linie) {
-  const auto start = std::chrono::steady_clock::now();
+// The bare baseline: the import's database work on a connection of its
+// own. The statements the program's connection ran besides the code's
+// look-up (the goods buffer's two refreshes), translated as the connection
+// translates them and stepped reading every column; then the file read line
+// by line, each line's code, rate, quantity and price taken out of its
+// braces and the code looked up with one prepared statement of the
+// program's columns. Answers the statements stepped.
+int Bazowy(const Wzor& w, const std::vector<std::string>& inne, std::vector<LiniaBazowa>& linie) {
   TGolaBaza b(w.plik);
-  sqlite3_stmt* towar = b.Przygotuj("select TowId, Stawka from Towar where Kod = ? and Aktywny <> 0");
+  int polecen = 0;
+  long long suma = 0;
+  for (const std::string& sql : inne) {
+    sqlite3_stmt* s = b.Przygotuj(TRVTlumaczSQL(sql, false).c_str());
+    CzytajWiersze(s, sqlite3_column_count(s), suma);
+    ++polecen;
+  }
+  sqlite3_stmt* towar = b.Przygotuj("select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny from Towar where Kod = ?");
   std::FILE* f = std::fopen(w.edi.c_str(), "rb");
   char bufor[4096];
   while (std::fgets(bufor, sizeof bufor, f)) {
@@ -123,21 +134,27 @@ double Bazowy(const Wzor& w, std::vector<LiniaBazowa>& linie) {
     if (linia.compare(0, 6, "Linia:") != 0) continue;
     const std::string kod = Wartosc(linia, "Kod{");
     sqlite3_bind_text(towar, 1, kod.c_str(), static_cast<int>(kod.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(towar) == SQLITE_ROW)
-      linie.push_back({sqlite3_column_int(towar, 0), sqlite3_column_int(towar, 1),
+    ++polecen;
+    if (sqlite3_step(towar) == SQLITE_ROW && sqlite3_column_int(towar, 5) != 0) {
+      for (int c = 1; c < 5; ++c) benchmark::DoNotOptimize(sqlite3_column_text(towar, c));
+      linie.push_back({sqlite3_column_int(towar, 0), std::stoi(Wartosc(linia, "Vat{")) * 100,
                        std::stod(Wartosc(linia, "Ilosc{")), std::stod(Wartosc(linia, "Cena{").substr(1))});
+    }
     sqlite3_reset(towar);
   }
   std::fclose(f);
-  return Sekundy(start);
+  benchmark::DoNotOptimize(suma);
+  return polecen;
 }
 
 void BM_ImportEDI10000(benchmark::State& state) {
   AplikacjaBezSkryptu("bench_edi");
   Wzor& w = Dane();
   for (auto _ : state) {
-    double program = 0, procesor = 0;
+    TCzasy program;
     int pozycji = 0;
+    // The statements the program's connection prepared during the import.
+    std::vector<std::string> polecenia;
     {
       TTRVBazaDanych baza(4, "bench");
       baza.Polacz(w.plik, 3, "", "", false);
@@ -172,28 +189,40 @@ void BM_ImportEDI10000(benchmark::State& state) {
       const std::uint8_t typ = TypEDIZKodu("PZ", znaleziony);
       TDmTRVPozycjeDok* p = d->GetPozycje();
       AnsiString komunikat;
-      const auto start = std::chrono::steady_clock::now();
-      const double p0 = CzasProcesora();
-      UruchomZPostepem(wykazy.get(), true, nullptr, [&](TFmTRVProgress* okno) { edi->WczytajDokumentEDI(okno); });
-      edi->SprawdzImport(typ, nullptr,
-                         [p](TTRVImportLiniiEDI*, TTRVTowarEDI* towar, TTRVPozycjaEDI* poz) {
-                           p->DodajPozycje(towar->TowId);
-                           p->SetTypPoz(2);
-                           p->UstawIloscICene(poz->Cena, poz->Ilosc, 0, 0);
-                           p->SetStawka(poz->Stawka);
-                         },
-                         false, komunikat);
-      program = Sekundy(start);
-      procesor = CzasProcesora() - p0;
+      auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie());
+      auto dotad = polaczenie->OnOperacja;
+      polaczenie->OnOperacja = [&polecenia, dotad](const std::string& sql, const std::string& blad) {
+        if (dotad) dotad(sql, blad);
+        if (blad.empty()) polecenia.push_back(sql);
+      };
+      program = Zmierz([&] {
+        UruchomZPostepem(wykazy.get(), true, nullptr, [&](TFmTRVProgress* okno) { edi->WczytajDokumentEDI(okno); });
+        edi->SprawdzImport(typ, nullptr,
+                           [p](TTRVImportLiniiEDI*, TTRVTowarEDI* towar, TTRVPozycjaEDI* poz) {
+                             p->DodajPozycje(towar->TowId);
+                             p->SetTypPoz(2);
+                             p->UstawIloscICene(poz->Cena, poz->Ilosc, 0, 0);
+                             p->SetStawka(poz->Stawka);
+                           },
+                           false, komunikat);
+      });
+      polaczenie->OnOperacja = dotad;
       pozycji = p->GetLiczbaPozycji();
     }
+    // The code's look-up is the one statement with a parameter; the bare
+    // loop runs it per line.
+    std::vector<std::string> inne;
+    for (const std::string& sql : polecenia)
+      if (sql.find(":Kod") == std::string::npos) inne.push_back(sql);
     std::vector<LiniaBazowa> linie;
-    const double bazowy = Bazowy(w, linie);
+    int polecen = 0;
+    const TCzasy bazowy = Zmierz([&] { polecen = Bazowy(w, inne, linie); });
     if (pozycji != Linii || static_cast<int>(linie.size()) != Linii) {
       state.SkipWithError(("pulled " + std::to_string(pozycji) + " lines").c_str());
       break;
     }
-    PorownanieZProcesorem(state, program, bazowy, Linii, procesor, "per_line_us");
+    PorownanieZBazowym(state, program, bazowy, Linii, "per_line_us");
+    state.counters["bare_statements"] = benchmark::Counter(polecen, benchmark::Counter::kAvgIterations);
   }
   Application->Script.Clear();
 }

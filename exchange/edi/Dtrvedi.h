@@ -149,8 +149,10 @@ public:
   // and DSPartie (sorted by line and lot). A header key that is no valid
   // name raises the control library's error; a stop the silent abort.
   void WczytajPlikImportuEDI(TFmTRVProgress* okno);
+  // The fields of DSLinie that the decoding writes, found once for a file.
+  struct TPolaLiniiPliku;
   // Decodes the Linia text of the current DSLinie record into its fields.
-  void DekodujLinieEDI(TDmTRVListaKodowWazonych* kody);
+  void DekodujLinieEDI(TDmTRVListaKodowWazonych* kody, const TPolaLiniiPliku& pola);
 
   // ---- the parsers of the exchange file; each answers false instead of raising
   // The trimmed text between "<pole>{" and the next "}".

@@ -244,6 +244,25 @@ void TDmTRVEDI::WczytajDokumentEDI(TFmTRVProgress* okno) {
   WczytajPlikImportuEDI(okno);
 }
 
+struct TDmTRVEDI::TPolaLiniiPliku {
+  explicit TPolaLiniiPliku(TMCustomDataSet* ds)
+      : LP(ds->FieldByName("LP")), Linia(ds->FieldByName("Linia")), Nazwa(ds->FieldByName("Nazwa")),
+        Kody(ds->FieldByName("Kody")), Stawka(ds->FieldByName("Stawka")), JM(ds->FieldByName("JM")),
+        NrWyd(ds->FieldByName("NrWyd")), Dodatek(ds->FieldByName("Dodatek")),
+        Asortyment(ds->FieldByName("Asortyment")), Indeks1(ds->FieldByName("Indeks1")),
+        Indeks2(ds->FieldByName("Indeks2")), Ilosc(ds->FieldByName("Ilosc")),
+        IleWZgrzewce(ds->FieldByName("IleWZgrzewce")), StanPocz(ds->FieldByName("StanPocz")),
+        IdxLinii(ds->FieldByName("IdxLinii")), Cena(ds->FieldByName("Cena")), CenaBrutto(ds->FieldByName("CenaBrutto")),
+        Wartosc(ds->FieldByName("Wartosc")), WartoscBrutto(ds->FieldByName("WartoscBrutto")),
+        CenaSp(ds->FieldByName("CenaSp")), CenaSpBrutto(ds->FieldByName("CenaSpBrutto")),
+        CenaHurt(ds->FieldByName("CenaHurt")), CenaHurtBrutto(ds->FieldByName("CenaHurtBrutto")),
+        CenaDod(ds->FieldByName("CenaDod")), CenaDodBrutto(ds->FieldByName("CenaDodBrutto")),
+        CenaNoc(ds->FieldByName("CenaNoc")), CenaNocBrutto(ds->FieldByName("CenaNocBrutto")) {}
+  TMField *LP, *Linia, *Nazwa, *Kody, *Stawka, *JM, *NrWyd, *Dodatek, *Asortyment, *Indeks1, *Indeks2, *Ilosc,
+      *IleWZgrzewce, *StanPocz, *IdxLinii, *Cena, *CenaBrutto, *Wartosc, *WartoscBrutto, *CenaSp, *CenaSpBrutto,
+      *CenaHurt, *CenaHurtBrutto, *CenaDod, *CenaDodBrutto, *CenaNoc, *CenaNocBrutto;
+};
+
 void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
   Postep(okno, "Wczytanie pliku do pamięci", "", -1);
   auto wyczysc = [this] {
@@ -264,6 +283,7 @@ void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
   DSLinie->Open();
   DSPartie->Close();
   DSPartie->Open();
+  const TPolaLiniiPliku pola(DSLinie);
   // The file the person chose names a refused one.
   const AnsiString nazwa = Trim(OpenDlg->GetFileName()).empty() ? AnsiString(PlikImp->GetPath()) : OpenDlg->GetFileName();
   long long iloscLinii = -1;
@@ -286,8 +306,8 @@ void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
       const AnsiString k = UpperCase(klucz);
       if (k == "LINIA") {
         DSLinie->Append();
-        DSLinie->FieldByName("LP")->SetAsInteger(DSLinie->GetCount());
-        DSLinie->FieldByName("Linia")->SetAsString(wartosc);
+        pola.LP->SetAsInteger(DSLinie->GetCount());
+        pola.Linia->SetAsString(wartosc);
         continue;
       }
       if (k == "PARTIA") {
@@ -356,23 +376,20 @@ void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
       if (okno) okno->UstawProcent(i * 100 / ile);
     }
     DSLinie->SetPosition(i);
-    DekodujLinieEDI(kody.get());
-    auto niezerowa = [&](const char* pole) {
-      TMField* f = DSLinie->FieldByName(pole);
-      return !f->GetIsNull() && f->GetAsExtended() != 0;
-    };
-    auto brutto = [&](const char* pole) { return DSLinie->FieldByName(pole)->GetAsInteger() != 0; };
-    if (!jestCena && niezerowa("Cena")) {
+    DekodujLinieEDI(kody.get(), pola);
+    auto niezerowa = [](TMField* f) { return !f->GetIsNull() && f->GetAsExtended() != 0; };
+    auto brutto = [](TMField* f) { return f->GetAsInteger() != 0; };
+    if (!jestCena && niezerowa(pola.Cena)) {
       jestCena = true;
-      CenyBrutto = brutto("CenaBrutto");
+      CenyBrutto = brutto(pola.CenaBrutto);
     }
-    if (!jestWartosc && niezerowa("Wartosc")) {
+    if (!jestWartosc && niezerowa(pola.Wartosc)) {
       jestWartosc = true;
-      WartosciBrutto = brutto("WartoscBrutto");
+      WartosciBrutto = brutto(pola.WartoscBrutto);
     }
-    if (!jestCenaSp && niezerowa("CenaSp")) {
+    if (!jestCenaSp && niezerowa(pola.CenaSp)) {
       jestCenaSp = true;
-      CenySpBrutto = brutto("CenaSpBrutto");
+      CenySpBrutto = brutto(pola.CenaSpBrutto);
     }
   }
   if (!jestCena && jestWartosc) CenyBrutto = WartosciBrutto;
@@ -381,15 +398,15 @@ void TDmTRVEDI::WczytajPlikImportuEDI(TFmTRVProgress* okno) {
   DSPartie->QuickSort();
 }
 
-void TDmTRVEDI::DekodujLinieEDI(TDmTRVListaKodowWazonych* kody) {
-  const AnsiString linia = Trim(DSLinie->FieldByName("Linia")->GetAsString());
+void TDmTRVEDI::DekodujLinieEDI(TDmTRVListaKodowWazonych* kody, const TPolaLiniiPliku& pola) {
+  const AnsiString linia = Trim(pola.Linia->GetAsString());
   AnsiString kodyLinii;
-  auto ustawCene = [&](const char* pole, const char* flaga, const AnsiString& w) {
+  auto ustawCene = [&](TMField* pole, TMField* flaga, const AnsiString& w) {
     Extended cena = 0;
     bool brutto = false;
     if (!w.empty() && CenaZEDI(cena, brutto, 2, w)) {
-      UstawLiczbeWPolu(DSLinie->FieldByName(pole), cena);
-      DSLinie->FieldByName(flaga)->SetAsInteger(brutto ? 1 : 0);
+      UstawLiczbeWPolu(pole, cena);
+      flaga->SetAsInteger(brutto ? 1 : 0);
     }
   };
   std::size_t od = 0;
@@ -419,7 +436,7 @@ void TDmTRVEDI::DekodujLinieEDI(TDmTRVListaKodowWazonych* kody) {
       return true;
     };
     if (klucz("Nazwa")) {
-      DSLinie->FieldByName("Nazwa")->SetAsString(w);
+      pola.Nazwa->SetAsString(w);
     } else if (poleKodu) {
       AnsiString kod = w;
       long double wartosc = 0;
@@ -428,50 +445,50 @@ void TDmTRVEDI::DekodujLinieEDI(TDmTRVListaKodowWazonych* kody) {
         kodyLinii += (kodyLinii.empty() ? "" : ";") + kod;
     } else if (klucz("Vat")) {
       StawkaVat s = 0;
-      if (!w.empty() && StawkaVatZEDI(s, w)) DSLinie->FieldByName("Stawka")->SetAsInteger(s);
+      if (!w.empty() && StawkaVatZEDI(s, w)) pola.Stawka->SetAsInteger(s);
     } else if (klucz("Jm")) {
-      DSLinie->FieldByName("JM")->SetAsString(w);
+      pola.JM->SetAsString(w);
     } else if (klucz("NrWyd")) {
       const int nr = StrToIntDef(w, 0);
-      DSLinie->FieldByName("NrWyd")->SetAsInteger(nr < 1 ? 0 : nr);
+      pola.NrWyd->SetAsInteger(nr < 1 ? 0 : nr);
     } else if (klucz("Dodatek")) {
-      DSLinie->FieldByName("Dodatek")->SetAsString(w);
+      pola.Dodatek->SetAsString(w);
     } else if (klucz("Asortyment")) {
-      DSLinie->FieldByName("Asortyment")->SetAsString(w);
+      pola.Asortyment->SetAsString(w);
     } else if (klucz("Sww")) {
-      DSLinie->FieldByName("Indeks1")->SetAsString(w);
+      pola.Indeks1->SetAsString(w);
     } else if (klucz("PKWiU")) {
-      DSLinie->FieldByName("Indeks2")->SetAsString(w);
+      pola.Indeks2->SetAsString(w);
     } else if (klucz("Ilosc")) {
       Extended q = 0;
-      if (!w.empty() && LiczbaZEDI(q, w, true)) UstawLiczbeWPolu(DSLinie->FieldByName("Ilosc"), q);
+      if (!w.empty() && LiczbaZEDI(q, w, true)) UstawLiczbeWPolu(pola.Ilosc, q);
     } else if (klucz("IleWOpak")) {
       Extended q = 0;
       if (!w.empty() && LiczbaZEDI(q, w, false)) {
         const Extended r = TxfTools::Round(q, 3);
-        if (r > 0 && r != 1) UstawLiczbeWPolu(DSLinie->FieldByName("IleWZgrzewce"), r);
+        if (r > 0 && r != 1) UstawLiczbeWPolu(pola.IleWZgrzewce, r);
       }
     } else if (klucz("CenaSp")) {
-      ustawCene("CenaSp", "CenaSpBrutto", w);
+      ustawCene(pola.CenaSp, pola.CenaSpBrutto, w);
     } else if (klucz("CenaHurt")) {
-      ustawCene("CenaHurt", "CenaHurtBrutto", w);
+      ustawCene(pola.CenaHurt, pola.CenaHurtBrutto, w);
     } else if (klucz("CenaDod")) {
-      ustawCene("CenaDod", "CenaDodBrutto", w);
+      ustawCene(pola.CenaDod, pola.CenaDodBrutto, w);
     } else if (klucz("CenaNoc")) {
-      ustawCene("CenaNoc", "CenaNocBrutto", w);
+      ustawCene(pola.CenaNoc, pola.CenaNocBrutto, w);
     } else if (klucz("Cena")) {
-      ustawCene("Cena", "CenaBrutto", w);
+      ustawCene(pola.Cena, pola.CenaBrutto, w);
     } else if (klucz("Wartosc")) {
-      ustawCene("Wartosc", "WartoscBrutto", w);
+      ustawCene(pola.Wartosc, pola.WartoscBrutto, w);
     } else if (klucz("StanPocz")) {
       Extended q = 0;
-      if (LiczbaZEDI(q, w, false)) UstawLiczbeWPolu(DSLinie->FieldByName("StanPocz"), q);
+      if (LiczbaZEDI(q, w, false)) UstawLiczbeWPolu(pola.StanPocz, q);
     } else if (klucz("IdxLinii")) {
       int idx = 0;
-      if (TryStrToInt(w, idx) && idx >= 0) DSLinie->FieldByName("IdxLinii")->SetAsInteger(idx);
+      if (TryStrToInt(w, idx) && idx >= 0) pola.IdxLinii->SetAsInteger(idx);
     }
   }
-  if (!kodyLinii.empty()) DSLinie->FieldByName("Kody")->SetAsString(kodyLinii);
+  if (!kodyLinii.empty()) pola.Kody->SetAsString(kodyLinii);
 }
 
 // ------------------------------------------------------------ choosing the file

@@ -308,6 +308,9 @@ void TTRVImportLiniiEDI::ImportujLinieEDI(TFmTRVProgress* okno, bool& koniec) {
   const int wybrano = Wybrane.GetCount();
   const TPolaLiniiEDI pola(DSLinie);
   TMField* towIdPole = DSLinie->FieldByName("TowId");
+  // The buffer's fields, found under its lock at the tick's first item (a
+  // field once made stays for the buffer's life).
+  TMField *aktywnyBufor = nullptr, *towIdBufor = nullptr, *stawkaBufor = nullptr;
   Tekst(okno, 2, "Wciągnięto linii " + IntToStr(WciagnietoLinii));
   Procent(okno, wybrano ? PozycjaImportu * 100 / wybrano : 100);
   Stop(okno);
@@ -325,9 +328,14 @@ void TTRVImportLiniiEDI::ImportujLinieEDI(TFmTRVProgress* okno, bool& koniec) {
       TTRVBuforTowarow* bufor = Bufor();
       const bool jest = bufor->ZablokujNaTowarzeZBazy(towIdPole->GetAsInteger());
       try {
-        if (jest && bufor->FieldByName("Aktywny")->GetAsInteger() != 0) {
-          towar.TowId = bufor->FieldByName("TowId")->GetAsInteger();
-          towar.Stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
+        if (jest && !aktywnyBufor) {
+          aktywnyBufor = bufor->FieldByName("Aktywny");
+          towIdBufor = bufor->FieldByName("TowId");
+          stawkaBufor = bufor->FieldByName("Stawka");
+        }
+        if (jest && aktywnyBufor->GetAsInteger() != 0) {
+          towar.TowId = towIdBufor->GetAsInteger();
+          towar.Stawka = StawkaVatZPola(stawkaBufor);
         }
       } catch (...) {
         bufor->Odblokuj();

@@ -7,6 +7,7 @@
 #include "goods/barcodes/Ftrvwykw.h"
 #include "goods/barcodes/Utrvean.h"
 #include "qx7data/Kmquery.h"
+#include "qx7data/Mconnect.h"
 #include "framework/Utrvipcw.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
@@ -15,6 +16,8 @@
 #include "vcl/ui/Forms.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <mutex>
 
 namespace {
 
@@ -456,39 +459,55 @@ TKMQuery* TDmTRVListaKodowWazonych::ZapytanieKodu(std::unique_ptr<TKMQuery>& q, 
 int TDmTRVListaKodowWazonych::ZnajdzTowarKodu(const AnsiString& kod, int& towId, bool& aktywny, AnsiString& opis,
                                               int* asId, std::uint8_t* typTowaru, bool* indeks,
                                               long double* iloscWKodzie) {
-  int wynik = 0;
   if (iloscWKodzie) *iloscWKodzie = 1;
   opis = "Kod " + kod;
   // The code is bound, not written into the text: the look-ups are
-  // prepared once however many codes are asked about.
-  auto otworz = [&](std::unique_ptr<TKMQuery>& zapytanie, const char* sql) {
-    TKMQuery* z = ZapytanieKodu(zapytanie, sql);
-    z->BindValue("Kod", TMValue::OfText(kod));
-    z->Open();
-    return z;
-  };
-  TKMQuery* q =
-      otworz(kodGlowny_, "select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny\r\nfrom Towar\r\nwhere Kod = :Kod");
-  if (!q->GetIsEmpty()) {
-    wynik = 1;
-    opis += " jest kodem głównym";
-  } else {
-    q->Close();
-    q = otworz(kodDodatkowy_,
-               "select T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie\r\n"
-               "from Towar T, KodDod KD\r\n"
-               "where KD.Kod = :Kod\r\nand   KD.TowId = T.TowId");
-    if (!q->GetIsEmpty()) {
-      wynik = 2;
-      opis += " jest kodem dodatkowym";
-      if (iloscWKodzie) *iloscWKodzie = std::max<long double>(IloscZPola(q->FieldByName("IleWKodzie"), true), 0.001L);
+  // prepared once however many codes are asked about. The main code's owner
+  // is one row read straight from its statement.
+  {
+    TMConnection* c = Wykazy->Baza->GetPolaczenie();
+    std::lock_guard<std::recursive_mutex> brama(c->Gate());
+    auto st = c->Prepare("select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny\r\nfrom Towar\r\nwhere Kod = :Kod", true);
+    st->Bind(0, TMValue::OfText(kod));
+    if (st->Step()) {
+      TMValue v;
+      auto liczba = [&](int i) -> std::int64_t {
+        st->Column(i, v);
+        if (v.kind == TMValue::Integer) return v.i;
+        if (v.kind == TMValue::Float) return static_cast<std::int64_t>(v.d);
+        if (v.kind == TMValue::Text) return StrToIntDef(Trim(v.s), 0);
+        return 0;
+      };
+      auto tekst = [&](int i) -> AnsiString {
+        st->Column(i, v);
+        if (v.kind == TMValue::Text) return v.s;
+        if (v.kind == TMValue::Integer) return IntToStr(v.i);
+        return v.kind == TMValue::Float ? FloatToStr(v.d) : AnsiString();
+      };
+      towId = static_cast<int>(liczba(0));
+      if (asId) *asId = static_cast<int>(liczba(1));
+      if (typTowaru) *typTowaru = static_cast<std::uint8_t>(liczba(2));
+      if (indeks) *indeks = !Trim(tekst(3)).empty();
+      aktywny = liczba(5) != 0;
+      opis += " jest kodem głównym";
+      if (!aktywny) opis += " usuniętego";
+      opis += " towaru [" + IntToStr(towId) + "]: " + Trim(tekst(4));
+      return 1;
     }
   }
-  if (wynik == 0) {
+  TKMQuery* q = ZapytanieKodu(kodDodatkowy_,
+                              "select T.TowId, T.AsId, T.TypTowaru, T.Indeks1, T.Nazwa, T.Aktywny, KD.IleWKodzie\r\n"
+                              "from Towar T, KodDod KD\r\n"
+                              "where KD.Kod = :Kod\r\nand   KD.TowId = T.TowId");
+  q->BindValue("Kod", TMValue::OfText(kod));
+  q->Open();
+  if (q->GetIsEmpty()) {
     q->Close();
     opis += " nie jest wykorzystywany przez żaden towar";
     return 0;
   }
+  opis += " jest kodem dodatkowym";
+  if (iloscWKodzie) *iloscWKodzie = std::max<long double>(IloscZPola(q->FieldByName("IleWKodzie"), true), 0.001L);
   towId = q->FieldByName("TowId")->GetAsInteger();
   if (asId) *asId = q->FieldByName("AsId")->GetAsInteger();
   if (typTowaru) *typTowaru = static_cast<std::uint8_t>(q->FieldByName("TypTowaru")->GetAsInteger());
@@ -497,5 +516,5 @@ int TDmTRVListaKodowWazonych::ZnajdzTowarKodu(const AnsiString& kod, int& towId,
   if (!aktywny) opis += " usuniętego";
   opis += " towaru [" + IntToStr(towId) + "]: " + Trim(q->FieldByName("Nazwa")->GetAsString());
   q->Close();
-  return wynik;
+  return 2;
 }

@@ -92,6 +92,6 @@ private:
   std::int64_t czasUstawien_ = 0;
   // The owner look-ups of ZnajdzTowarKodu (main code, extra code), bound
   // on first use and kept, so that their statements are prepared once.
-  std::unique_ptr<TKMQuery> kodGlowny_, kodDodatkowy_;
+  std::unique_ptr<TKMQuery> kodDodatkowy_;
   TKMQuery* ZapytanieKodu(std::unique_ptr<TKMQuery>& q, const char* sql);
 };

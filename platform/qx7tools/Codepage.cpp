@@ -200,6 +200,11 @@ std::string CodePageToUtf8(std::string_view bytes, TMCodePage page) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 4);
   for (char ch : bytes) {
+    // Every page holds ASCII as it is.
+    if (static_cast<unsigned char>(ch) < 0x80) {
+      out += ch;
+      continue;
+    }
     char32_t c = CodePageChar(page, static_cast<unsigned char>(ch));
     if (c == 0 && ch != 0) c = U'?';
     vcl::utf8::Append(out, c);
