@@ -2,13 +2,13 @@
 // through the label-server peer (TRV_ETYKIETY of tests/support/peers): the
 // labels queued (each row's goods read) and the queue printed (per row the
 // format, the label's variables, "maluj", and "drukuj" per page). Baseline
-// in the same run (`bare_ms`): the same goods rows read with one prepared
-// sqlite3 statement and every message the program sent in its run (as the
-// peer recorded it) sent again over a bare local socket, each reply read
-// before the next message. The run is a tick procedure of the progress
-// window's timer, one row a tick, the next tick following at once while the
-// server is idle; `cpu_ratio` is the program's processor time against the
-// baseline's wall time.
+// in the same run (Bazowy): the same reads of each label's goods with
+// prepared bare sqlite3 statements and every message the program sent in
+// its run (as the peer recorded it) sent again over a bare local socket,
+// each reply read before the next message; `statements` counts the
+// statements the program's connection prepared, `bare_statements` the
+// baseline's. The run is a tick procedure of the progress window's timer,
+// one row a tick, the next tick following at once while the server is idle.
 #include "bench/BenchBaza.h"
 #include "context/Dwykazy.h"
 #include "exchange/labels/Dtrvdret.h"
@@ -147,30 +147,45 @@ int Powtorz(const std::string& t) {
   return wiadomosci;
 }
 
-double Bazowy(const Wzor& w, const std::string& rozmowa) {
-  const auto start = std::chrono::steady_clock::now();
+// The bare baseline: per label the three reads the program's connection
+// runs (the goods card's row with its notes and pack, the buffer's row of
+// the item with its unit, assortment and extra codes, the label's notes),
+// each prepared once and bound, every column read; then the run's messages
+// sent again. Answers the statements stepped.
+int Bazowy(const Wzor& w, const std::string& rozmowa) {
+  int polecen = 0;
   {
     TGolaBaza b(w.plik);
-    sqlite3_stmt* towar = b.Przygotuj(
-        "select T.Nazwa, T.Skrot, T.Kod, T.Stawka, T.CenaEw, T.CenaDet, T.CenaHurt, T.CenaNoc, T.CenaDod, T.Opis1,"
-        " J.Nazwa from Towar T left join JM J on J.JMId = T.JMId where T.TowId = ?");
-    for (int i = 1; i <= Etykiet; ++i) {
-      sqlite3_bind_int(towar, 1, i);
-      if (sqlite3_step(towar) == SQLITE_ROW)
-        for (int c = 0; c < 11; ++c) benchmark::DoNotOptimize(sqlite3_column_text(towar, c));
-      sqlite3_reset(towar);
-    }
+    sqlite3_stmt* karta = b.Przygotuj(
+        "select T.*, (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 10) as KCStatus,"
+        " (select Tekst from Notatki where TowId = ?1 and Kolejnosc = 11) as KCCenySp, P.OpakId, P.IleWOpak,"
+        " P.Tandem from Towar T left outer join Powiazanie P on (T.TowId = P.TowId) where T.TowId = ?1");
+    sqlite3_stmt* bufor = b.Przygotuj(
+        "select Towar.*, (select Nazwa from JM where JM.JMId = Towar.JMId) as NazwaJM,"
+        " (select Nazwa from Asort where Asort.AsId = Towar.AsId) as NazwaAsortymentu,"
+        " (select count(*) from KodDod where KodDod.TowId = Towar.TowId) as IloscKodowDod from Towar where TowId = ?");
+    sqlite3_stmt* notatki =
+        b.Przygotuj("select Tekst from Notatki where TowId = ? and Kolejnosc in (0,22) order by Kolejnosc asc");
+    long long suma = 0;
+    for (int i = 1; i <= Etykiet; ++i)
+      for (sqlite3_stmt* st : {karta, bufor, notatki}) {
+        sqlite3_bind_int(st, 1, i);
+        CzytajWiersze(st, sqlite3_column_count(st), suma);
+        sqlite3_reset(st);
+        ++polecen;
+      }
+    benchmark::DoNotOptimize(suma);
   }
   Powtorz(rozmowa);
-  return Sekundy(start);
+  return polecen;
 }
 
 void BM_WydrukEtykiet(benchmark::State& state) {
   AplikacjaBezSkryptu("bench_etykiety");
   Wzor& w = Dane();
   for (auto _ : state) {
-    double program = 0, procesor = 0;
-    int wydrukowano = 0;
+    TCzasy program;
+    int wydrukowano = 0, polecen = 0;
     const size_t znacznik = w.Odebrane().size();
     {
       TTRVBazaDanych baza(4, "bench");
@@ -186,17 +201,23 @@ void BM_WydrukEtykiet(benchmark::State& state) {
       d->RodzajDrukarki = 1;
       d->PortLPT = "/dev/lp0";
       d->Buforowanie = 10;
-      const auto start = std::chrono::steady_clock::now();
-      const double p0 = CzasProcesora();
-      for (int i = 1; i <= Etykiet; ++i) {
-        TTRVDaneEtykiety e;
-        e.TowId = i;
-        e.IleEtykiet = 1;
-        d->DodajDoKolejki(false, nullptr, e);
-      }
-      d->DrukujKolejke(true);
-      program = Sekundy(start);
-      procesor = CzasProcesora() - p0;
+      // The statements the program's connection prepares for its labels.
+      auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie());
+      auto dotad = polaczenie->OnOperacja;
+      polaczenie->OnOperacja = [&polecen, dotad](const std::string& sql, const std::string& blad) {
+        if (dotad) dotad(sql, blad);
+        if (blad.empty()) ++polecen;
+      };
+      program = Zmierz([&] {
+        for (int i = 1; i <= Etykiet; ++i) {
+          TTRVDaneEtykiety e;
+          e.TowId = i;
+          e.IleEtykiet = 1;
+          d->DodajDoKolejki(false, nullptr, e);
+        }
+        d->DrukujKolejke(true);
+      });
+      polaczenie->OnOperacja = dotad;
       wydrukowano = d->IleWydrukowano;
       d->RozlaczZSerwerem(false);
     }
@@ -204,8 +225,12 @@ void BM_WydrukEtykiet(benchmark::State& state) {
       state.SkipWithError(("printed " + std::to_string(wydrukowano) + " labels").c_str());
       break;
     }
-    const double bazowy = Bazowy(w, w.Odebrane().substr(znacznik));
-    PorownanieZProcesorem(state, program, bazowy, Etykiet, procesor, "per_label_us");
+    const std::string rozmowa = w.Odebrane().substr(znacznik);
+    int bazowychPolecen = 0;
+    const TCzasy bazowy = Zmierz([&] { bazowychPolecen = Bazowy(w, rozmowa); });
+    PorownanieZBazowym(state, program, bazowy, Etykiet, "per_label_us");
+    state.counters["statements"] = benchmark::Counter(polecen, benchmark::Counter::kAvgIterations);
+    state.counters["bare_statements"] = benchmark::Counter(bazowychPolecen, benchmark::Counter::kAvgIterations);
   }
   Application->Script.Clear();
 }
