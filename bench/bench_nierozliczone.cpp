@@ -3,11 +3,11 @@
 // one size of its own): the list as the run sets it up (every
 // supplier, transfers), opened with its window (the statement, the rows,
 // the window built and painted), then every row marked as the "*" key marks
-// them. Baseline in the same run (`bare_ms`): the list's own statement,
-// translated as the connection translates it, prepared and stepped on a
-// bare sqlite3 connection reading every column of every row. `mark_ms` is
-// the marking of all rows; `rows` the rows listed. The growth table at the
-// end sets the times per row of each size against the smallest.
+// them. Baseline in the same run (Bazowy): the open's statements stepped
+// bare; `statements` counts the statements the open prepared,
+// `bare_statements` the baseline's. `mark_ms` is the marking of all rows;
+// `rows` the rows listed. The growth table at the end sets the times per
+// row of each size against the smallest.
 #include "bench/BenchWspolne.h"
 #include "context/Dwykazy.h"
 #include "export/Dtrvlifk.h"
@@ -21,10 +21,14 @@
 #include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 using namespace trvbench;
@@ -48,8 +52,11 @@ Demo& Baza(int n) {
   return *d;
 }
 
-// The statement stepped bare; answers its rows.
-int Bazowy(const std::string& plik, const std::string& sql) {
+// The bare baseline: the statements of the open without parameters (the
+// list's own, the payment forms and the warehouses), translated as the
+// connection translates them, prepared and stepped bare reading every
+// column; answers the list's rows and sets the statements stepped.
+int Bazowy(const std::string& plik, const std::vector<std::string>& polecenia, int& polecen) {
   TGolaBaza b(plik);
   // The server's dateadd of days, as a bare function (days are whole
   // numbers of the dates' REAL).
@@ -60,21 +67,17 @@ int Bazowy(const std::string& plik, const std::string& sql) {
         sqlite3_result_double(c, sqlite3_value_double(v[2]) + sqlite3_value_double(v[1]));
       },
       nullptr, nullptr);
-  const std::string natywny = TRVTlumaczSQL(sql, false);
-  sqlite3_stmt* s = b.Przygotuj(natywny.c_str());
   int wierszy = 0;
-  const int kolumn = sqlite3_column_count(s);
-  while (sqlite3_step(s) == SQLITE_ROW) {
-    for (int c = 0; c < kolumn; ++c) {
-      switch (sqlite3_column_type(s, c)) {
-        case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(s, c)); break;
-        case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(s, c)); break;
-        case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(s, c)); break;
-        default: break;
-      }
-    }
-    ++wierszy;
+  polecen = 0;
+  long long suma = 0;
+  for (const std::string& sql : polecenia) {
+    if (sql.find(':') != std::string::npos) continue;
+    sqlite3_stmt* s = b.Przygotuj(TRVTlumaczSQL(sql, false).c_str());
+    const int w = CzytajWiersze(s, sqlite3_column_count(s), suma);
+    ++polecen;
+    if (sql.rfind("/* Lista dokument", 0) == 0) wierszy = w;
   }
+  benchmark::DoNotOptimize(suma);
   return wierszy;
 }
 
@@ -82,18 +85,22 @@ void BM_OtwarcieNierozliczonych(benchmark::State& state) {
   Aplikacja("bench_nierozliczone");
   Demo& demo = Baza(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    double otwarcie = 0, zaznaczenie = 0, procesor = 0;
+    TCzasy otwarcie;
+    double zaznaczenie = 0;
     int wierszy = 0, zaznaczonych = 0;
-    std::string sql;
+    std::vector<std::string> polecenia;
     {
       TTRVBazaDanych baza(4, "bench");
       baza.Polacz(demo.plik, 3, "", "", false);
       auto wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
       wykazy->WczytajUstawienia();
-      // The list's statement as the connection ran it.
+      // The list's statement as the connection ran it, and the statements
+      // the open prepared.
       auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie());
-      polaczenie->OnOperacja = [&sql](const std::string& s, const std::string& blad) {
-        if (blad.empty() && s.rfind("/* Lista dokument", 0) == 0) sql = s;
+      auto dotad = polaczenie->OnOperacja;
+      polaczenie->OnOperacja = [&polecenia, dotad](const std::string& s, const std::string& blad) {
+        if (dotad) dotad(s, blad);
+        if (blad.empty()) polecenia.push_back(s);
       };
       auto lista = MakeDataModule<TDmTRVListaFakturNierozliczonychFK>(nullptr, wykazy.get(), 1);
       // As a run sets it up: every supplier, not joined.
@@ -103,18 +110,21 @@ void BM_OtwarcieNierozliczonych(benchmark::State& state) {
       const auto start = std::chrono::steady_clock::now();
       const double p0 = CzasProcesora();
       Application->Script.ModalHook = [&](TCustomForm* f) {
-        // The refresh's progress window runs (its loop polls here).
-        if (dynamic_cast<TFmTRVProgress*>(f)) return true;
+        // The refresh's progress window waits for its next event, as its
+        // own loop would.
+        if (dynamic_cast<TFmTRVProgress*>(f)) {
+          QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+          return true;
+        }
         auto* w = dynamic_cast<TFmTRVWykazFakturNierozliczonychFK*>(f);
         if (!w) return false;
-        otwarcie = Sekundy(start);
-        polaczenie->OnOperacja = nullptr;
+        otwarcie = {Sekundy(start), CzasProcesora() - p0};
+        polaczenie->OnOperacja = dotad;
         wierszy = w->Lista->GetIlosc();
         const auto znaczenie = std::chrono::steady_clock::now();
         w->ZaznaczWszystkie();
         Application->ProcessMessages();
         zaznaczenie = Sekundy(znaczenie);
-        procesor = CzasProcesora() - p0;
         zaznaczonych = w->Zaznaczone->GetCount();
         return false;
       };
@@ -122,20 +132,22 @@ void BM_OtwarcieNierozliczonych(benchmark::State& state) {
       lista->WybierzWiele(&wybrane, false);
       Application->Script.Clear();
     }
-    const auto start = std::chrono::steady_clock::now();
-    const int bazowych = Bazowy(demo.plik, sql);
-    const double bazowy = Sekundy(start);
+    int bazowych = 0, bazowychPolecen = 0;
+    const TCzasy bazowy = Zmierz([&] { bazowych = Bazowy(demo.plik, polecenia, bazowychPolecen); });
     if (wierszy == 0 || wierszy != bazowych || zaznaczonych != wierszy) {
       state.SkipWithError(("rows " + std::to_string(wierszy) + ", bare " + std::to_string(bazowych) + ", marked " +
                            std::to_string(zaznaczonych))
                               .c_str());
       break;
     }
-    Porownanie(state, otwarcie, bazowy, wierszy, procesor, "per_row_us");
+    PorownanieZBazowym(state, otwarcie, bazowy, wierszy, "per_row_us");
     state.counters["mark_ms"] = benchmark::Counter(zaznaczenie * 1000, benchmark::Counter::kAvgIterations);
     state.counters["rows"] = benchmark::Counter(wierszy, benchmark::Counter::kAvgIterations);
-    TWzrost::Zapisz("unpaid list: open per row", wierszy, otwarcie * 1e6 / wierszy, "us");
-    TWzrost::Zapisz("unpaid list: bare read per row", wierszy, bazowy * 1e6 / wierszy, "us");
+    state.counters["statements"] =
+        benchmark::Counter(static_cast<double>(polecenia.size()), benchmark::Counter::kAvgIterations);
+    state.counters["bare_statements"] = benchmark::Counter(bazowychPolecen, benchmark::Counter::kAvgIterations);
+    TWzrost::Zapisz("unpaid list: open per row", wierszy, otwarcie.sciana * 1e6 / wierszy, "us");
+    TWzrost::Zapisz("unpaid list: bare read per row", wierszy, bazowy.sciana * 1e6 / wierszy, "us");
     TWzrost::Zapisz("unpaid list: mark all per row", wierszy, zaznaczenie * 1e6 / wierszy, "us");
   }
 }
