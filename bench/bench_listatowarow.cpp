@@ -9,6 +9,8 @@
 #include "context/Dwykazy.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
+#include "trvdb/Dialekt.h"
+#include "trvdb/Sqlconn.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Utf8.h"
@@ -134,6 +136,120 @@ void BM_BareFiltrSort(benchmark::State& state) {
   state.counters["rows"] = wiersze;
 }
 BENCHMARK(BM_BareFiltrSort)->Unit(benchmark::kMillisecond);
+
+// The statements a refresh prepared that take no parameters (the goods
+// buffer's read of its changes), translated as the connection translates
+// them, stepped on the bare connection reading every column.
+int Odtworz(sqlite3* golo, const std::vector<std::string>& polecenia) {
+  int polecen = 0;
+  long long suma = 0;
+  for (const std::string& sql : polecenia) {
+    if (sql.find(':') != std::string::npos) continue;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(golo, TRVTlumaczSQL(sql, false).c_str(), -1, &st, nullptr) != SQLITE_OK) continue;
+    trvbench::CzytajWiersze(st, sqlite3_column_count(st), suma);
+    sqlite3_finalize(st);
+    ++polecen;
+  }
+  benchmark::DoNotOptimize(suma);
+  return polecen;
+}
+
+// The bare statement of every active item by id, every column read.
+int WszystkieGolo(sqlite3* golo) {
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(golo,
+                     "select TowId, AsId, JMId, Nazwa, Kod, Skrot, TypTowaru, Stawka, Aktywny, CenaDet, CenaHurt,"
+                     " (select Nazwa from JM where JM.JMId = Towar.JMId) as JM from Towar where Aktywny = 1"
+                     " order by TowId",
+                     -1, &st, nullptr);
+  long long suma = 0;
+  const int wiersze = trvbench::CzytajWiersze(st, 12, suma);
+  sqlite3_finalize(st);
+  benchmark::DoNotOptimize(suma);
+  return wiersze;
+}
+
+// A query of the same rows through the program's connection.
+struct Zapytanie12 {
+  TKMQuery q;
+  explicit Zapytanie12(const std::string& warunki) {
+    Db().baza.PowiazQuery(&q);
+    q.GetSQL()->SetText(
+        "select TowId, AsId, JMId, Nazwa, Kod, Skrot, TypTowaru, Stawka, Aktywny, CenaDet, CenaHurt,\r\n"
+        " (select Nazwa from JM where JM.JMId = Towar.JMId) as JM\r\n"
+        "from Towar\r\nwhere Aktywny = 1" + warunki);
+  }
+  int operator()() {
+    q.Close();
+    q.Open();
+    return q.GetCount();
+  }
+};
+
+// A refresh against its baselines in the same run, both clocks (manual
+// time: the refresh's wall time). The bare baseline (`bare_*`): the
+// refresh's own statements stepped bare, then the database's rows of the
+// list, from golo (the bare statement) or else from the query; the query of
+// the same rows through the program's connection (`query_*`) beside it.
+// `statements` and `bare_statements` count the statements of each side.
+void OdswiezZBazowym(benchmark::State& state, const char* kontekst, const char* sortowanie, Zapytanie12& zapytanie,
+                     sqlite3* golo, bool wierszeGolo) {
+  using namespace trvbench;
+  Database& db = Db();
+  auto lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, db.wykazy.get(), false);
+  lista->TekstKontekstu = kontekst;
+  lista->Sortowanie = sortowanie;
+  for (int kod : {0, 11, 12, 18}) lista->KolumnyDoWyliczenia.set(kod);
+  auto* polaczenie = static_cast<TTRVPolaczenieSQLite*>(db.baza.GetPolaczenie());
+  for (auto _ : state) {
+    std::vector<std::string> polecenia;
+    int wiersze = 0, bazowych = 0, bazowychPolecen = 0;
+    auto dotad = polaczenie->OnOperacja;
+    polaczenie->OnOperacja = [&polecenia, dotad](const std::string& sql, const std::string& blad) {
+      if (dotad) dotad(sql, blad);
+      if (blad.empty()) polecenia.push_back(sql);
+    };
+    const TCzasy program = Zmierz([&] {
+      lista->Odswiez();
+      wiersze = lista->GetIlosc();
+    });
+    polaczenie->OnOperacja = dotad;
+    const TCzasy bazowy = Zmierz([&] {
+      bazowychPolecen = Odtworz(golo, polecenia) + 1;
+      bazowych = wierszeGolo ? WszystkieGolo(golo) : zapytanie();
+    });
+    const TCzasy zapytania = Zmierz([&] { zapytanie(); });
+    PorownanieZBazowym(state, program, bazowy, wiersze, "per_row_us");
+    using benchmark::Counter;
+    state.counters["rows"] = Counter(wiersze, Counter::kAvgIterations);
+    state.counters["bare_rows"] = Counter(bazowych, Counter::kAvgIterations);
+    state.counters["statements"] = Counter(static_cast<double>(polecenia.size()), Counter::kAvgIterations);
+    state.counters["bare_statements"] = Counter(bazowychPolecen, Counter::kAvgIterations);
+    state.counters["query_cpu_ms"] = Counter(zapytania.procesor * 1000, Counter::kAvgIterations);
+    state.counters["query_cpu_ratio"] = Counter(program.procesor / zapytania.procesor, Counter::kAvgIterations);
+  }
+}
+
+void BM_OdswiezWszystkieZBazowym(benchmark::State& state) {
+  sqlite3* golo = nullptr;
+  sqlite3_open_v2(Db().file.c_str(), &golo, SQLITE_OPEN_READONLY, nullptr);
+  Zapytanie12 zapytanie("\r\norder by TowId");
+  OdswiezZBazowym(state, "", "TowId", zapytanie, golo, true);
+  sqlite3_close(golo);
+}
+BENCHMARK(BM_OdswiezWszystkieZBazowym)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Of the fragment the database's rows come from the query: only the
+// connection's LIKE and collation PL give the same rows.
+void BM_OdswiezFragmentZBazowym(benchmark::State& state) {
+  sqlite3* golo = nullptr;
+  sqlite3_open_v2(Db().file.c_str(), &golo, SQLITE_OPEN_READONLY, nullptr);
+  Zapytanie12 zapytanie(" and Nazwa like '%" + std::string(Fragment) + "%'\r\norder by Nazwa, TowId");
+  OdswiezZBazowym(state, Fragment, "Nazwa", zapytanie, golo, false);
+  sqlite3_close(golo);
+}
+BENCHMARK(BM_OdswiezFragmentZBazowym)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
