@@ -7,6 +7,9 @@
 
 #include <memory>
 
+class TMConnection;
+class TMStatement;
+
 // The kind of a code: 0 anything else, 1 EAN-8, 2 EAN-13, 3 UPC-A (11
 // digits get "0" in front), 4 eight digits beginning with "0" or seven
 // digits (then "0" is put in front), 5 a weighed pattern code: 13 digits and
@@ -90,8 +93,11 @@ private:
   TTRVUstawieniaKodow ustawienia_;
   // When the settings were taken, on the steady clock (SteadyMs).
   std::int64_t czasUstawien_ = 0;
-  // The owner look-ups of ZnajdzTowarKodu (main code, extra code), bound
-  // on first use and kept, so that their statements are prepared once.
+  // The owner look-ups of ZnajdzTowarKodu (main code, extra code), made on
+  // first use and kept, so that their statements are prepared once; the
+  // main code's statement with the connection it was prepared on.
+  std::unique_ptr<TMStatement> kodGlowny_;
+  TMConnection* polaczenieKodu_ = nullptr;
   std::unique_ptr<TKMQuery> kodDodatkowy_;
   TKMQuery* ZapytanieKodu(std::unique_ptr<TKMQuery>& q, const char* sql);
 };
