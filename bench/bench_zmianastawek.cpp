@@ -122,13 +122,15 @@ double ZachowajBrutto(double netto) {
 }
 
 // The bare baseline: the database work of the change on a connection of its
-// own, every statement prepared once. The two documents made (their
-// numbering, row and change-log row); per batch of 100 in one transaction
-// the batch's goods rows read (with their two notes) and their shops' rows,
-// per item its goods row and change-log row and per warehouse its two
-// document lines from the stock row, per document the batch's lines read
-// back for the totals and the document's row updated, the till marks; at
-// the end the two documents finished.
+// own, every statement prepared once. The analysis's two reads; the two
+// documents made (their numbering, row and change-log row); per batch of
+// 100 in one transaction the batch's goods rows read (with their two notes)
+// and their shops' rows, per item its goods row and change-log row and per
+// warehouse its two document lines from the stock row, per document the
+// batch's lines read back for the totals and the document's row updated
+// after the reads of its save (its stored row, its version, the closed
+// period), the till marks; at the end the two documents finished after the
+// same reads.
 class Bazowy {
 public:
   Bazowy(const std::string& plik, int towarow)
@@ -164,13 +166,27 @@ public:
         sumy_(baza_.Przygotuj("update Dok set Netto = ?, Podatek = ?, Razem = ?, Zmiana = ?"
                               " where DokId = ?")),
         koniec_(baza_.Przygotuj("update Dok set Opcja2 = 0, Zmiana = ? where DokId = ?")),
-        kasy_(baza_.Przygotuj("update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId between ? and ?")) {}
+        kasy_(baza_.Przygotuj("update KasTow set ZmianyInne = 1 where ZmianyInne = 0 and TowId between ? and ?")),
+        idy_(baza_.Przygotuj("select TowId from Towar order by TowId")),
+        wyslane_(baza_.Przygotuj("select distinct TowId from KasTow where FlagaExp <> -1 order by TowId")),
+        zapisany_(baza_.Przygotuj("select Aktywny, MagId, Data, NrDok, TypDok,"
+                                  " (select PoprzedniDokId from Zaleznosc where DokId = ?1) as PoprzedniDokId"
+                                  " from Dok where DokId = ?1")),
+        wersja_(baza_.Przygotuj("select Wersja from Dok where DokId = ?")),
+        okres_(baza_.Przygotuj(
+            "select ParWartosc from Konfig where ParGrupa = 'Ksiegowosc' and ParNazwa = 'KoniecOkresuZamknietego'")) {}
 
   // Answers the rows written.
   long long Wykonaj(double teraz) {
     const double data = std::floor(teraz);
     sqlite3_int64 dokumenty[Magazynow + 1] = {};
     double netto[Magazynow + 1] = {}, podatek[Magazynow + 1] = {};
+    long long suma = 0;
+    // The analysis's reads: the goods' ids and the goods sent to the tills.
+    for (sqlite3_stmt* st : {idy_, wyslane_}) {
+      CzytajWiersze(st, 1, suma);
+      sqlite3_reset(st);
+    }
     Pisz(numDok_);
     Pisz(numMag_);
     for (int mag = 1; mag <= Magazynow; ++mag) {
@@ -187,7 +203,6 @@ public:
       const int doK = std::min(Towarow, od + 99);
       const int odKolejnosci = kolejnosc;
       baza_.Wykonaj("begin");
-      long long suma = 0;
       sqlite3_bind_int(sklepy_, 1, od);
       sqlite3_bind_int(sklepy_, 2, doK);
       CzytajWiersze(sklepy_, 7, suma);
@@ -227,17 +242,30 @@ public:
           podatek[mag] += znak * wartosc * sqlite3_column_int(linie_, 5) / 10000.0;
         }
         sqlite3_reset(linie_);
+        Sprawdz(dokumenty[mag], suma);
         Pisz(sumy_, netto[mag], podatek[mag], netto[mag] + podatek[mag], teraz, dokumenty[mag]);
       }
       Pisz(kasy_, od, doK);
       baza_.Wykonaj("commit");
-      benchmark::DoNotOptimize(suma);
     }
-    for (int mag = 1; mag <= Magazynow; ++mag) Pisz(koniec_, teraz, dokumenty[mag]);
+    for (int mag = 1; mag <= Magazynow; ++mag) {
+      Sprawdz(dokumenty[mag], suma);
+      Pisz(koniec_, teraz, dokumenty[mag]);
+    }
+    benchmark::DoNotOptimize(suma);
     return wierszy_;
   }
 
 private:
+  // What a save of a stored document reads before it writes: the stored
+  // row, its version and the end of the closed period.
+  void Sprawdz(sqlite3_int64 dokId, long long& suma) {
+    for (sqlite3_stmt* st : {zapisany_, wersja_, okres_}) {
+      if (st != okres_) sqlite3_bind_int64(st, 1, dokId);
+      CzytajWiersze(st, sqlite3_column_count(st), suma);
+      sqlite3_reset(st);
+    }
+  }
   // A write with its values; its rows counted (the statement's own, as the
   // program's connection counts them: no trigger's).
   template <class... W>
@@ -258,7 +286,8 @@ private:
   long long wierszy_ = 0;
   TGolaBaza baza_;
   sqlite3_stmt *numDok_, *numMag_, *licznikDok_, *licznikMag_, *dokument_, *rejestrDok_, *towary_, *sklepy_,
-      *towar_, *rejestr_, *pozycja_, *linie_, *sumy_, *koniec_, *kasy_;
+      *towar_, *rejestr_, *pozycja_, *linie_, *sumy_, *koniec_, *kasy_, *idy_, *wyslane_, *zapisany_, *wersja_,
+      *okres_;
 };
 
 void BM_GrupowaZmianaStawkiVAT(benchmark::State& state) {
