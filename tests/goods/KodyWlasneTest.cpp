@@ -4,9 +4,11 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "goods/barcodes/Dtrvlikw.h"
+#include "qx7data/Kmquery.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/TestDb.h"
 #include "trvdb/Sqlconn.h"
+#include "trvdb/Trvbaza.h"
 #include "tests/support/UiTestSupport.h"
 #include "vcl/ui/Forms.h"
 
@@ -220,6 +222,33 @@ TEST_F(KodyWlasne, LookingUpManyCodesPreparesTheLookUpsOnce) {
   EXPECT_EQ(towId, 17);
   EXPECT_NEAR(static_cast<double>(ilosc), 6.0, 1e-12);
   EXPECT_EQ(polaczenie->GetPrepares() - polaczenie->GetCacheHits(), przygotowane);
+}
+
+// A look-up that found its owner leaves no read open on the connection: a
+// change another program commits right after is what the connection reads
+// next, in the look-up and in any other statement.
+TEST_F(KodyWlasne, AFoundCodeLeavesNoReadOpen) {
+  Towar(17, "5901234123457", 1, "Masło ekstra 200 g");
+  auto* l = Lista({});
+  int towId = -1;
+  bool aktywny = false;
+  AnsiString opis;
+  ASSERT_EQ(l->ZnajdzTowarKodu("5901234123457", towId, aktywny, opis), 1);
+  EXPECT_EQ(opis, "Kod 5901234123457 jest kodem głównym towaru [17]: Masło ekstra 200 g");
+  {
+    TTRVBazaDanych inny(4, "test");
+    ASSERT_TRUE(inny.Polacz(dbPath, 3, "", "", false));
+    inny.ExecSQL("update Towar set Nazwa = 'Masło osełkowe 200 g', Aktywny = 0 where TowId = 17");
+  }
+  TKMQuery q;
+  baza->PowiazQuery(&q);
+  q.GetSQL()->SetText("select Nazwa from Towar where TowId = 17");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("Nazwa")->GetAsString(), "Masło osełkowe 200 g");
+  q.Close();
+  ASSERT_EQ(l->ZnajdzTowarKodu("5901234123457", towId, aktywny, opis), 1);
+  EXPECT_FALSE(aktywny);
+  EXPECT_EQ(opis, "Kod 5901234123457 jest kodem głównym usuniętego towaru [17]: Masło osełkowe 200 g");
 }
 
 }  // namespace
