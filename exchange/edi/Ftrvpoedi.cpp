@@ -273,6 +273,10 @@ void TFmTRVPorownanieEDI::SprawdzPozycje() {
   InneStawki.Clear();
   TTRVBuforTowarow* bufor = Wykazy->BuforTowarow;
   const int ile = Linie->GetActive() ? Linie->GetCount() : 0;
+  TMField* stawkaLinii = ile > 0 ? Linie->FieldByName("Stawka") : nullptr;
+  // The buffer's fields, found under its lock at the first item it holds (a
+  // field once made stays for the buffer's life).
+  TMField *aktywnyBufor = nullptr, *stawkaBufor = nullptr;
   for (int i = 0; i < ile; ++i) {
     const int towId = TowarLinii(i);
     if (towId < 0) {
@@ -285,8 +289,12 @@ void TFmTRVPorownanieEDI::SprawdzPozycje() {
     // either cannot be pulled, as a deleted one.
     const bool jest = bufor->ZablokujNaTowarzeZBazy(towId);
     try {
-      aktywny = jest && bufor->FieldByName("Aktywny")->GetAsInteger() != 0;
-      if (jest) stawka = StawkaVatZPola(bufor->FieldByName("Stawka"));
+      if (jest && !aktywnyBufor) {
+        aktywnyBufor = bufor->FieldByName("Aktywny");
+        stawkaBufor = bufor->FieldByName("Stawka");
+      }
+      aktywny = jest && aktywnyBufor->GetAsInteger() != 0;
+      if (jest) stawka = StawkaVatZPola(stawkaBufor);
     } catch (...) {
       bufor->Odblokuj();
       throw;
@@ -296,8 +304,7 @@ void TFmTRVPorownanieEDI::SprawdzPozycje() {
       PowiazaneZUsunietymi.Add(i);
       continue;
     }
-    TMField* s = Linie->FieldByName("Stawka");
-    if (!s->GetIsNull() && StawkaVatZPola(s) != stawka) InneStawki.Add(i);
+    if (!stawkaLinii->GetIsNull() && StawkaVatZPola(stawkaLinii) != stawka) InneStawki.Add(i);
   }
   for (int k = Wybrane->GetCount() - 1; k >= 0; --k)
     if (!CzyMoznaWybrac(Wybrane->GetValues(k))) Wybrane->Delete(k);
