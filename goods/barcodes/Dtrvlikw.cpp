@@ -469,20 +469,21 @@ int TDmTRVListaKodowWazonych::ZnajdzTowarKodu(const AnsiString& kod, int& towId,
     std::lock_guard<std::recursive_mutex> brama(c->Gate());
     if (!kodGlowny_ || polaczenieKodu_ != c) {
       kodGlowny_.reset();
-      kodGlowny_ = c->Prepare("select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny\r\nfrom Towar\r\nwhere Kod = :Kod", true);
+      kodGlowny_ =
+          c->Prepare("select TowId, AsId, TypTowaru, Indeks1, Nazwa, Aktywny\r\nfrom Towar\r\nwhere Kod = :Kod", true);
       polaczenieKodu_ = c;
     }
     TMStatement* st = kodGlowny_.get();
     // Reset after the row is read, or after a failure: no read is left open.
-    struct Reset {
+    struct Zwolnij {
       TMStatement* st;
-      ~Reset() {
+      ~Zwolnij() {
         try {
           st->Reset();
         } catch (...) {
         }
       }
-    } reset{st};
+    } zwolnij{st};
     st->Bind(0, TMValue::OfText(kod));
     if (st->Step()) {
       TMValue v;
