@@ -229,11 +229,12 @@ void TDmTRVPozycjeDok::DodajZmianePozostalo(int dokId, int kolejnosc, Extended z
   if (w.Zmiana == 0) DSZmianaPozostalo.erase(DSZmianaPozostalo.begin() + lo);
 }
 
-bool TDmTRVPozycjeDok::OdwrocRozliczeniaPartii(int dokId) {
+bool TDmTRVPozycjeDok::OdwrocRozliczeniaPartii(int dokId, const AnsiString& warunek) {
   TKMQuery q;
   Wykazy->Baza->PowiazQuery(&q);
   q.SetForwardOnly(true);
   q.GetSQL()->SetText("select * from RozliczeniePartii where RozDokId = " + IntToStr(dokId) +
+                      (warunek.empty() ? AnsiString() : " and " + warunek) +
                       " order by RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc");
   q.Open();
   bool byly = false;

@@ -20,6 +20,7 @@
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/Finally.h"
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -350,29 +351,20 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
       }
     }
 
-    // 14. The document's own settlements are taken back ...
-    if (liczbaB > 0 && OdwrocRozliczeniaPartii(dokId))
-      baza->ExecSQL("delete from RozliczeniePartii where RozDokId = " + id);
-
-    // 15. ... and written again from the lines.
-    if (n > 0) {
-      baza->PowiazQuery(InsRozliczenie);
-      InsRozliczenie->ParamByName("RozDokId")->SetAsInteger(dokId);
-      TPartiaPolecen partia{InsRozliczenie};
-      for (int i = 0; i < n; ++i) {
-        UstawPozycje(i);
-        if (!CzyMaDodatkoweDane() || GetTowId() == -1) continue;
-        TTRVDodatkoweDanePozycji* dane = GetDodatkoweDane();
-        for (int j = 0; j < dane->GetLiczbaRozliczen(); ++j) {
-          const Extended r = R(dane->GetRozliczenie(j), 4);
-          DodajZmianePozostalo(dane->GetPrtDokId(j), dane->GetPrtKolejnosc(j), r);
-          InsRozliczenie->ParamByName("RozKolejnosc")->SetAsInteger(GetKolejnosc());
-          InsRozliczenie->ParamByName("PrtDokId")->SetAsInteger(dane->GetPrtDokId(j));
-          InsRozliczenie->ParamByName("PrtKolejnosc")->SetAsInteger(dane->GetPrtKolejnosc(j));
-          InsRozliczenie->ParamByName("Rozliczenie")->SetAsExtended(r);
-          InsRozliczenie->ExecSQL();
-        }
-      }
+    // 14, 15. The document's own settlements: the rows the lines hold
+    // otherwise than read are taken back as stored and written anew; the
+    // settled batches' remainders move by what goes and what comes.
+    {
+      std::map<AnsiString, TTRVRozliczeniePozycji> kwoty;
+      const TTRVWierszePodzbioru wiersze = n > 0 ? WierszeRozliczen(&kwoty) : TTRVWierszePodzbioru();
+      TTRVZmianyPodzbioru zmiany;
+      zmiany.Usuwane = [&](const AnsiString& warunek) { OdwrocRozliczeniaPartii(dokId, warunek); };
+      zmiany.Wstawiany = [&](const AnsiString& klucz, const AnsiString&) {
+        const TTRVRozliczeniePozycji& r = kwoty.at(klucz);
+        DodajZmianePozostalo(r.PrtDokId, r.PrtKolejnosc, r.Rozliczenie);
+      };
+      // Without stored lines the document has no settlements to take back.
+      RozliczeniaOdczytane.Zapisz(baza, dokId, wiersze, liczbaB == 0, &zmiany);
     }
 
     // 16.
