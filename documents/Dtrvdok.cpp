@@ -572,13 +572,18 @@ void TDmTRVDokument::NadajNumeryPartii() {
   for (int i = 0; i < pozycje_->GetLiczbaPozycji(); ++i) {
     pozycje_->UstawPozycje(i);
     if (pozycje_->GetTypTowaru() > 1 || pozycje_->GetTowId() < 0) continue;
+    // Only a split with a new lot gets a number: the goods' data is asked
+    // for no other.
+    TList* rozpis = pozycje_->GetRozPrtMag(false);
+    bool nowe = false;
+    for (int k = 0; rozpis && k < rozpis->GetCount() && !nowe; ++k)
+      nowe = static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k))->PMId < 0;
+    if (!nowe) continue;
     const TTRVDanePartiiTowaru towar = DanePartiiTowaru(Wykazy, pozycje_->GetTowId());
     const int profil = towar.Profil, termin = towar.TerminWaznosci;
     if (stanLicznika == Brak && termin < 1) continue;
     const TTRVProfilPrtMag* p = PodajProfilPrtMag(pozycje_->GetProfilePrtMag(), profil);
     if (!p || !p->PartieWOkresieOtwartym) continue;
-    TList* rozpis = pozycje_->GetRozPrtMag(false);
-    if (!rozpis) continue;
     for (int k = 0; k < rozpis->GetCount(); ++k) {
       auto* wpis = static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k));
       if (wpis->PMId >= 0) continue;

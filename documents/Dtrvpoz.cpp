@@ -246,6 +246,7 @@ void TDmTRVPozycjeDok::ZamknijLinie(int nastepnaKolejnosc) {
   NastepnaKolejnosc = nastepnaKolejnosc;
   // The rows go with their lot splits: the links are read again when asked.
   RozPrtMagWczytane = false;
+  QRozPrtMag->Close();
   RozliczeniaOdczytane.Wyczysc();
   QLinie->GetSQL()->Clear();
   QLinie->SetOpenEmpty(true);

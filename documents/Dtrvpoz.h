@@ -145,6 +145,10 @@ public:
   TList* GetRozPrtMag(bool utworz);
   // The bound document's stored links into the splits, once.
   void WczytajRozPrtMag();
+  // The stored lot rows of document dokId, of every kind, with their lots'
+  // columns (QRozPrtMag): read once in a write transaction and taken again
+  // while the connection has written no row since.
+  TKMQuery* ZapisaneRozPrtMag(int dokId);
   // Drops entries that no longer fit their lot and fits every split to its
   // line's quantity; empties them without lot handling.
   void SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, int opcja1, int magId);
@@ -322,6 +326,13 @@ private:
   TMFields* polaDokumentu_ = nullptr;
   unsigned long wersjaPolDokumentu_ = 0;
   TMField** Uchwyt(const char* nazwa);
+  // What QRozPrtMag holds: the document, the transaction and the connection's
+  // rows written when it was read.
+  struct TOdczytRozPrtMag {
+    int DokId = -1;
+    long long Transakcja = 0;
+    long long Wiersze = -1;
+  } odczytRozPrtMag_;
 };
 
 // Lot-handling mode 0..11 of a document type (6 by Opcja1).

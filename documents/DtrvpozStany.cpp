@@ -28,7 +28,13 @@ void TDmTRVPozycjeDok::UtworzPolecenia() {
   QBiezLinie->OnDeleteData = QLinie->OnDeleteData;
   QRozPrtMag = new TKMQuery(this);
   QRozPrtMag->SetName("QRozPrtMag");
-  QRozPrtMag->GetSQL()->SetText("select * from RozPrtMag\r\nwhere DokId = :DokId\r\norder by DokId, Kolejnosc");
+  // The document's lot rows of every kind with their lots' columns: one read
+  // serves the save's steps that read them (ZapisaneRozPrtMag).
+  QRozPrtMag->GetSQL()->SetText(
+      "select R.*, P.TowId as TowIdPartii, P.Status as StatusPartii, P.MagId as MagIdPartii,\r\n"
+      " P.Stawka as StawkaPartii, P.CenaZak as CenaZakPartii\r\n"
+      "from RozPrtMag R left outer join PrtMag P on (P.TowId = R.TowId and P.PMId = R.PMId)\r\n"
+      "where R.DokId = :DokId\r\norder by R.DokId, R.Kolejnosc, R.Znaczenie, R.PMId");
   auto polecenie = [this](const char* nazwa, const AnsiString& sql, bool zLinii) {
     auto* u = new TMUpdate(this);
     u->SetName(nazwa);

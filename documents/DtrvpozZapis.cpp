@@ -129,10 +129,8 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
   // 6. L3: stored allocations that no longer match go.
   {
     Finally zamknij{[this] { QRozPrtMag->Close(); }};
-    QRozPrtMag->Close();
-    baza->PowiazQuery(QRozPrtMag);
-    QRozPrtMag->ParamByName("DokId")->SetAsInteger(dokId);
-    QRozPrtMag->Open();
+    // The rows the splits were read from, when nothing was written since.
+    ZapisaneRozPrtMag(dokId);
     TMField* fTow = QRozPrtMag->FieldByName("TowId");
     TMField* fPm = QRozPrtMag->FieldByName("PMId");
     TMField* fZn = QRozPrtMag->FieldByName("Znaczenie");
@@ -276,17 +274,17 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
           const bool rowne =
               Calkowita(pole("TowId"), -1) == GetTowId() && Calkowita(pole("NrPozycji"), 0) == i + 1 &&
               Calkowita(pole("TypPoz"), 0) == GetKodTypuPoz() &&
-              R(Liczba(pole("IloscPlus")) - Liczba(QLinie->FieldByName("IloscPlus")), 4) == 0 &&
-              R(Liczba(pole("IloscMinus")) - Liczba(QLinie->FieldByName("IloscMinus")), 4) == 0 &&
-              TeSameCalkowite(pole("PoziomCen"), QLinie->FieldByName("PoziomCen")) &&
-              TeSameCalkowite(pole("Metoda"), QLinie->FieldByName("Metoda")) &&
+              R(Liczba(pole("IloscPlus")) - Liczba(Pole("IloscPlus")), 4) == 0 &&
+              R(Liczba(pole("IloscMinus")) - Liczba(Pole("IloscMinus")), 4) == 0 &&
+              TeSameCalkowite(pole("PoziomCen"), Pole("PoziomCen")) &&
+              TeSameCalkowite(pole("Metoda"), Pole("Metoda")) &&
               R(Liczba(pole("CenaDomyslna")) - GetCenaDomyslna(), 4) == 0 &&
               R(Liczba(pole("CenaPrzedRab")) - GetCenaPrzedRab(), 4) == 0 &&
               R(Liczba(pole("RabatProc")) - GetRabatProc(), 4) == 0 &&
               R(Liczba(pole("CenaPoRab")) - GetCenaPoRab(), 4) == 0 &&
               R(Liczba(pole("Wartosc")) - GetWartosc(), 4) == 0 && R(Liczba(pole("CenaDet")) - GetCenaDet(), 4) == 0 &&
               R(Liczba(pole("CenaMag")) - GetCenaMag(), 4) == 0 && StawkaVatZPola(pole("Stawka")) == GetStawka() &&
-              TeSameCalkowite(pole("TypTowaru"), QLinie->FieldByName("TypTowaru")) &&
+              TeSameCalkowite(pole("TypTowaru"), Pole("TypTowaru")) &&
               R(Liczba(pole("IleWZgrzewce")) - GetIleWZgrzewce(), 4) == 0;
           polecenie = rowne ? nullptr : UpdLinie;
         }
