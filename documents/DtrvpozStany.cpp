@@ -32,8 +32,11 @@ void TDmTRVPozycjeDok::UtworzPolecenia() {
   // serves the save's steps that read them (ZapisaneRozPrtMag).
   QRozPrtMag->GetSQL()->SetText(
       "select R.*, P.TowId as TowIdPartii, P.Status as StatusPartii, P.MagId as MagIdPartii,\r\n"
-      " P.Stawka as StawkaPartii, P.CenaZak as CenaZakPartii\r\n"
-      "from RozPrtMag R left outer join PrtMag P on (P.TowId = R.TowId and P.PMId = R.PMId)\r\n"
+      " P.Stawka as StawkaPartii, P.CenaZak as CenaZakPartii, P.NrPartii as NrPartiiPartii,\r\n"
+      " S.Tekst as KopiaPartii\r\n"
+      "from RozPrtMag R\r\n"
+      " left outer join PrtMag P on (P.TowId = R.TowId and P.PMId = R.PMId)\r\n"
+      " left outer join SzczegPrtMag S on (S.TowId = R.TowId and S.PMId = R.PMId and S.TypDanych = 0)\r\n"
       "where R.DokId = :DokId\r\norder by R.DokId, R.Kolejnosc, R.Znaczenie, R.PMId");
   auto polecenie = [this](const char* nazwa, const AnsiString& sql, bool zLinii) {
     auto* u = new TMUpdate(this);

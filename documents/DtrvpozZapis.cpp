@@ -70,11 +70,17 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   TTRVTekstyPoz S;
   bool zawieszone = false;
+  // The stored lines and lot rows read stay open for the settlement at the end.
   Finally sprzatanie{[&] {
+    QBiezLinie->Close();
+    QRozPrtMag->Close();
     if (zawieszone) ZawiesTypyPozycji(false);
     ZakonczZmianyStanow();
     WyczyscTekstyPoz(&S);
   }};
+  // The rows the connection had written when the texts and the stored lines
+  // were read.
+  long long wierszeTekstow = -1, wierszeLinii = -2;
 
   // 3.
   PrzygotujZmianyStanow(Wykazy->WeryfikacjaPozycji);
@@ -128,7 +134,6 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 6. L3: stored allocations that no longer match go.
   {
-    Finally zamknij{[this] { QRozPrtMag->Close(); }};
     // The rows the splits were read from, when nothing was written since.
     ZapisaneRozPrtMag(dokId);
     TMField* fTow = QRozPrtMag->FieldByName("TowId");
@@ -181,6 +186,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 9. Texts of the lines gone.
   WczytajTekstyPoz(&S, Wykazy, -1, dokId, true);
+  wierszeTekstow = baza->ZapisaneWiersze();
   {
     int usunieta = 0;
     bool byla = false;
@@ -199,7 +205,6 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
   TVelIntegerIndex B(100);
   TVelSetOfIntegers L(100), P(100);
   {
-    Finally zamknij{[this] { QBiezLinie->Close(); }};
     QBiezLinie->Close();
     baza->PowiazQuery(QBiezLinie);
     AnsiString sql =
@@ -218,6 +223,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
     sql += "order by PD.DokId, PD.Kolejnosc";
     QBiezLinie->GetSQL()->SetText(sql);
     QBiezLinie->Open();
+    wierszeLinii = baza->ZapisaneWiersze();
     const int liczbaB = QBiezLinie->GetCount();
 
     // 10. What the stored version did to the stock is taken back: its rows
@@ -399,7 +405,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
         }
       }
     }
-  }  // 18. QBiezLinie closed.
+  }  // 18. QBiezLinie stays open for the settlement; closed at the end.
 
   // 19. L4 and L5: the splits stored, the lots touched recomputed.
   if (partie) {
@@ -448,7 +454,12 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 21. The settlement against warehouse lots, except in the re-pricing's own save.
   if (Dokument->TrybZapisu != 1) {
+    // What this write read, while all of it was read after the same rows written.
+    TTRVOdczytZapisuPozycji odczyt;
+    if (wierszeTekstow == wierszeLinii && QRozPrtMag->GetActive() && odczytRozPrtMag_.DokId == dokId &&
+        odczytRozPrtMag_.Transakcja == baza->GetNrTransakcji() && odczytRozPrtMag_.Wiersze == wierszeLinii)
+      odczyt = {QBiezLinie, &S, QRozPrtMag, odczytRozPrtMag_.Transakcja, wierszeLinii};
     WymaganePartieZapisu().Rozlicz(Wykazy, dokId, m, typDok, opcja1, Dokument->GetKontrId(), aktywny,
-                                   Dokument->GetData(), Dokument->GetKolejnyWDniu());
+                                   Dokument->GetData(), Dokument->GetKolejnyWDniu(), &odczyt);
   }
 }
