@@ -29,7 +29,7 @@ void TDmTRVPozycjeDok::UtworzPolecenia() {
   QRozPrtMag = new TKMQuery(this);
   QRozPrtMag->SetName("QRozPrtMag");
   // The document's lot rows of every kind with their lots' columns: one read
-  // serves the save's steps that read them (ZapisaneRozPrtMag).
+  // serves the save wherever it reads them (ZapisaneRozPrtMag).
   QRozPrtMag->GetSQL()->SetText(
       "select R.*, P.TowId as TowIdPartii, P.Status as StatusPartii, P.MagId as MagIdPartii,\r\n"
       " P.Stawka as StawkaPartii, P.CenaZak as CenaZakPartii, P.NrPartii as NrPartiiPartii,\r\n"
