@@ -118,9 +118,9 @@ TDmTRVDokument::TDmTRVDokument(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmT
   pTekst_ = QTeksty->GetFields()->Add("Tekst", mftString);
 
   // What a save marks as stored beside the record: the paid amount, the
-  // rows of the breakdown, currencies, rates and texts as read and as
-  // written, and the lot numbers and expiry dates it handed out (put back
-  // on the lines that still hold them, latest first).
+  // rows of the breakdown, currencies, rates, lot settlements and texts as
+  // read and as written, and the lot numbers and expiry dates it handed
+  // out (put back on the lines that still hold them, latest first).
   ZachowujWartosc(zaplaconoZapisane_);
   ZachowujWartosc(tekstyOdczytane_);
   ZachowujStan([this] {
@@ -128,10 +128,17 @@ TDmTRVDokument::TDmTRVDokument(TComponent* owner, TDmTRVWDWykazy* wykazy) : TDmT
     const Kopia r = rozbicie_ ? Kopia(rozbicie_->GetOdczytane()) : std::nullopt;
     const Kopia w = waluty_ ? Kopia(waluty_->GetOdczytane()) : std::nullopt;
     const Kopia k = kursy_ ? Kopia(kursy_->GetOdczytane()) : std::nullopt;
-    return std::function<void()>([this, r, w, k] {
+    const Kopia l = pozycje_ ? Kopia(pozycje_->RozliczeniaOdczytane) : std::nullopt;
+    return std::function<void()>([this, r, w, k, l] {
       if (rozbicie_ && r) rozbicie_->SetOdczytane(*r);
       if (waluty_ && w) waluty_->SetOdczytane(*w);
       if (kursy_ && k) kursy_->SetOdczytane(*k);
+      if (pozycje_) {
+        if (l)
+          pozycje_->RozliczeniaOdczytane = *l;
+        else
+          pozycje_->RozliczeniaOdczytane.OdrzucZapisane();
+      }
     });
   });
   ZachowujStan([this] {
@@ -565,13 +572,18 @@ void TDmTRVDokument::NadajNumeryPartii() {
   for (int i = 0; i < pozycje_->GetLiczbaPozycji(); ++i) {
     pozycje_->UstawPozycje(i);
     if (pozycje_->GetTypTowaru() > 1 || pozycje_->GetTowId() < 0) continue;
+    // Only a split with a new lot gets a number: the goods' data is asked
+    // for no other.
+    TList* rozpis = pozycje_->GetRozPrtMag(false);
+    bool nowe = false;
+    for (int k = 0; rozpis && k < rozpis->GetCount() && !nowe; ++k)
+      nowe = static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k))->PMId < 0;
+    if (!nowe) continue;
     const TTRVDanePartiiTowaru towar = DanePartiiTowaru(Wykazy, pozycje_->GetTowId());
     const int profil = towar.Profil, termin = towar.TerminWaznosci;
     if (stanLicznika == Brak && termin < 1) continue;
     const TTRVProfilPrtMag* p = PodajProfilPrtMag(pozycje_->GetProfilePrtMag(), profil);
     if (!p || !p->PartieWOkresieOtwartym) continue;
-    TList* rozpis = pozycje_->GetRozPrtMag(false);
-    if (!rozpis) continue;
     for (int k = 0; k < rozpis->GetCount(); ++k) {
       auto* wpis = static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(k));
       if (wpis->PMId >= 0) continue;
@@ -785,6 +797,7 @@ void TDmTRVDokument::PoZapisaniu() {
   if (rozbicie_) rozbicie_->PrzyjmijZapisane();
   if (waluty_) waluty_->PrzyjmijZapisane();
   if (kursy_) kursy_->PrzyjmijZapisane();
+  if (pozycje_) pozycje_->RozliczeniaOdczytane.PrzyjmijZapisane();
   tekstyOdczytane_.PrzyjmijZapisane();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
+#include "qx7tools/Txftools.h"
 #include "documents/Utrvprof.h"
 #include "documents/Utrvrozp.h"
 #include "trvdb/Trvbaza.h"
@@ -140,6 +141,16 @@ namespace {
 
 int Calkowita(TMField* p, int brak) { return p->GetIsNull() ? brak : p->GetAsInteger(); }
 
+// A settlement row's key beside its document and its values after it.
+AnsiString KluczRozliczenia(int kolejnosc, int prtDokId, int prtKolejnosc) {
+  return "RozKolejnosc = " + IntToStr(kolejnosc) + " and PrtDokId = " + IntToStr(prtDokId) +
+         " and PrtKolejnosc = " + IntToStr(prtKolejnosc);
+}
+AnsiString WartosciRozliczenia(int kolejnosc, int prtDokId, int prtKolejnosc, Extended rozliczenie) {
+  return IntToStr(kolejnosc) + ", " + IntToStr(prtDokId) + ", " + IntToStr(prtKolejnosc) + ", " +
+         TxfTools::ToDBField(rozliczenie, 1, 4);
+}
+
 }  // namespace
 
 int TDmTRVPozycjeDok::GetKolejnosc() { return Calkowita(Pole("Kolejnosc"), 0); }
@@ -235,6 +246,8 @@ void TDmTRVPozycjeDok::ZamknijLinie(int nastepnaKolejnosc) {
   NastepnaKolejnosc = nastepnaKolejnosc;
   // The rows go with their lot splits: the links are read again when asked.
   RozPrtMagWczytane = false;
+  QRozPrtMag->Close();
+  RozliczeniaOdczytane.Wyczysc();
   QLinie->GetSQL()->Clear();
   QLinie->SetOpenEmpty(true);
 }
@@ -328,11 +341,40 @@ void TDmTRVPozycjeDok::WczytajDaneDodatkowe(int dokId) {
       "select RozKolejnosc, PrtDokId, PrtKolejnosc, Rozliczenie from RozliczeniePartii\r\nwhere RozDokId = " +
       IntToStr(dokId) + "\r\norder by RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc");
   r.Open();
+  // Every stored row, also one of no line: a save takes away what no line holds.
+  TTRVWierszePodzbioru zapisane;
   for (; !r.GetEof(); r.Next()) {
-    if (!naLinie(r.GetField(0)->GetAsInteger())) continue;
-    GetDodatkoweDane()->DodajRozliczenie(r.GetField(1)->GetAsInteger(), r.GetField(2)->GetAsInteger(),
-                                         r.GetField(3)->GetAsExtended());
+    const int kolejnosc = r.GetField(0)->GetAsInteger(), prtDokId = r.GetField(1)->GetAsInteger(),
+              prtKolejnosc = r.GetField(2)->GetAsInteger();
+    const Extended rozliczenie = r.GetField(3)->GetAsExtended();
+    // A stored amount the write would round reads as changed: the save
+    // writes its row again.
+    const Extended zapisana = TxfTools::Round(rozliczenie, 4);
+    DodajWierszPodzbioru(zapisane, KluczRozliczenia(kolejnosc, prtDokId, prtKolejnosc),
+                         WartosciRozliczenia(kolejnosc, prtDokId, prtKolejnosc, zapisana) +
+                             (r.GetField(3)->GetIsNull() || zapisana != rozliczenie ? "~" : ""));
+    if (!naLinie(kolejnosc)) continue;
+    GetDodatkoweDane()->DodajRozliczenie(prtDokId, prtKolejnosc, rozliczenie);
   }
+  RozliczeniaOdczytane.Przyjmij(std::move(zapisane), dokId);
+}
+
+TTRVWierszePodzbioru TDmTRVPozycjeDok::WierszeRozliczen(std::map<AnsiString, TTRVRozliczeniePozycji>* kwoty) {
+  TTRVWierszePodzbioru wiersze;
+  for (int i = 0; i < GetLiczbaPozycji(); ++i) {
+    UstawPozycje(i);
+    if (!CzyMaDodatkoweDane() || GetTowId() == -1) continue;
+    const TTRVDodatkoweDanePozycji* dane = GetDodatkoweDane();
+    const int kolejnosc = GetKolejnosc();
+    for (int j = 0; j < dane->GetLiczbaRozliczen(); ++j) {
+      const int prtDokId = dane->GetPrtDokId(j), prtKolejnosc = dane->GetPrtKolejnosc(j);
+      const Extended r = TxfTools::Round(dane->GetRozliczenie(j), 4);
+      const AnsiString klucz = KluczRozliczenia(kolejnosc, prtDokId, prtKolejnosc);
+      DodajWierszPodzbioru(wiersze, klucz, WartosciRozliczenia(kolejnosc, prtDokId, prtKolejnosc, r));
+      if (kwoty) (*kwoty)[klucz] = {prtDokId, prtKolejnosc, r};
+    }
+  }
+  return wiersze;
 }
 
 TTRVDodatkoweDanePozycji* TDmTRVPozycjeDok::GetDodatkoweDane() {

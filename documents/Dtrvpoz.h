@@ -5,11 +5,13 @@
 // clamps; the document-level values the lines need, the per-line extra data,
 // the line texts, and the arithmetic of one line's values.
 #include "framework/Dtrvwdbs.h"
+#include "framework/Utrvpodz.h"
 #include "framework/Utrvvat.h"
 #include "qx7tools/Velcont.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,10 @@ public:
   TList* GetRozPrtMag(bool utworz);
   // The bound document's stored links into the splits, once.
   void WczytajRozPrtMag();
+  // The stored lot rows of document dokId, of every kind, with their lots'
+  // columns (QRozPrtMag): read once in a write transaction and taken again
+  // while the connection has written no row since.
+  TKMQuery* ZapisaneRozPrtMag(int dokId);
   // Drops entries that no longer fit their lot and fits every split to its
   // line's quantity; empties them without lot handling.
   void SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, int opcja1, int magId);
@@ -209,8 +215,9 @@ public:
   void ZapiszZmianyStanow(int magId, TVelSetOfIntegers* towary);
   void OznaczZmianeTowarow(TVelSetOfIntegers* towary);
   void DodajZmianePozostalo(int dokId, int kolejnosc, Extended zmiana);
-  // The reversal of the stored settlements of dokId; true when it had any.
-  bool OdwrocRozliczeniaPartii(int dokId);
+  // The reversal of the stored settlements of dokId (only those of the
+  // condition warunek, when given); true when it had any.
+  bool OdwrocRozliczeniaPartii(int dokId, const AnsiString& warunek = AnsiString());
   void ZapiszZmianyPozostalo(TVelSetOfIntegers* dokumenty);
   void OznaczZmianeDokumentow(TVelSetOfIntegers* dokumenty);
   // Parks (+100) or unparks (-100 from 100 and above) every line's kind.
@@ -234,6 +241,10 @@ public:
   // settlements, the line texts, the stock and the lot allocations of the
   // saved document dokId in step with the lines in memory.
   void Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMagId);
+  // The document's settlement rows (RozliczeniePartii) as read with the
+  // lines, or as the last committed save left them: the line write writes
+  // the rows the lines hold otherwise.
+  TTRVPodzbior RozliczeniaOdczytane{"RozliczeniePartii", "RozDokId", "RozKolejnosc, PrtDokId, PrtKolejnosc, Rozliczenie"};
 
   struct TZmianaStanu {
     int TowId;
@@ -300,6 +311,9 @@ private:
   void ZamknijLinie(int nastepnaKolejnosc);
   // The batch data and settlements of a stored head-office document.
   void WczytajDaneDodatkowe(int dokId);
+  // The settlement rows the lines hold, by their key; kwoty: each key's
+  // settlement as written.
+  TTRVWierszePodzbioru WierszeRozliczen(std::map<AnsiString, TTRVRozliczeniePozycji>* kwoty);
   void UtworzPolecenia();
   struct TUchwyt {
     const char* literal;
@@ -312,6 +326,13 @@ private:
   TMFields* polaDokumentu_ = nullptr;
   unsigned long wersjaPolDokumentu_ = 0;
   TMField** Uchwyt(const char* nazwa);
+  // What QRozPrtMag holds: the document, the transaction and the connection's
+  // rows written when it was read.
+  struct TOdczytRozPrtMag {
+    int DokId = -1;
+    long long Transakcja = 0;
+    long long Wiersze = -1;
+  } odczytRozPrtMag_;
 };
 
 // Lot-handling mode 0..11 of a document type (6 by Opcja1).

@@ -37,25 +37,41 @@ void TDmTRVPozycjeDok::WczytajRozPrtMag() {
     if (!nowy) linie.emplace(GetKolejnosc(), std::make_pair(i, replika ? GetSklepTowId() : GetTowId()));
   }
   if (nowy) return;
+  if (!replika) {
+    TKMQuery* q = ZapisaneRozPrtMag(Dokument->GetId());
+    TMField* fTow = q->FieldByName("TowId");
+    TMField* fPm = q->FieldByName("PMId");
+    TMField* fZn = q->FieldByName("Znaczenie");
+    TMField* fKol = q->FieldByName("Kolejnosc");
+    TMField* fIl = q->FieldByName("IloscPrt");
+    TMField* fDzien = q->FieldByName("Dzien");
+    for (q->First(); !q->GetEof(); q->Next()) {
+      // The split's rows: kinds 0 and 2.
+      if (fZn->GetIsNull() || (fZn->GetAsInteger() != 0 && fZn->GetAsInteger() != 2)) continue;
+      auto it = linie.find(fKol->GetAsInteger());
+      const int towId = fTow->GetAsInteger();
+      if (it == linie.end() || it->second.second != towId) continue;
+      UstawPozycje(it->second.first);
+      TList* rozpis = GetRozPrtMag(true);
+      const int n = DodajRozPrtMagJednejPoz(rozpis, Wykazy, towId, fPm->GetAsInteger());
+      auto* wpis = static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(n));
+      wpis->IloscPrt = IloscZPola(fIl, true);
+      if (!fDzien->GetIsNull()) wpis->Dzien = fDzien->GetAsDateTime();
+    }
+    // Read outside a write transaction: nothing to keep it for.
+    if (Wykazy->Baza->GetNrTransakcji() == 0) q->Close();
+    return;
+  }
   TKMQuery q;
   Wykazy->Baza->PowiazQuery(&q);
   q.SetForwardOnly(true);
-  if (replika)
-    q.GetSQL()->SetText(
-        "/* odczyt powiazan pozycji repliki dokumentu z replikami partii towaru */\r\n"
-        "select SklepTowId, PMId, Kolejnosc, IloscPrt, Dzien\r\n"
-        "from SklepRozPrtMag\r\n"
-        "where SklepId = " +
-        IntToStr(Dokument->SklepId) + "\r\nand   SklepDokId = " + IntToStr(Dokument->SklepElementId) +
-        "\r\nand   Znaczenie in (0, 2)\r\norder by SklepId, SklepDokId, Kolejnosc, Znaczenie, PMId\r\n");
-  else
-    q.GetSQL()->SetText(
-        "/* odczyt powiazan pozycji dokumentu z partiami towaru */\r\n"
-        "select TowId, PMId, Kolejnosc, IloscPrt, Dzien\r\n"
-        "from RozPrtMag\r\n"
-        "where DokId = " +
-        IntToStr(Dokument->GetId()) +
-        "\r\nand   Znaczenie in (0, 2)\r\norder by DokId, Kolejnosc, Znaczenie, PMId\r\n");
+  q.GetSQL()->SetText(
+      "/* odczyt powiazan pozycji repliki dokumentu z replikami partii towaru */\r\n"
+      "select SklepTowId, PMId, Kolejnosc, IloscPrt, Dzien\r\n"
+      "from SklepRozPrtMag\r\n"
+      "where SklepId = " +
+      IntToStr(Dokument->SklepId) + "\r\nand   SklepDokId = " + IntToStr(Dokument->SklepElementId) +
+      "\r\nand   Znaczenie in (0, 2)\r\norder by SklepId, SklepDokId, Kolejnosc, Znaczenie, PMId\r\n");
   q.Open();
   for (; !q.GetEof(); q.Next()) {
     auto it = linie.find(q.GetField(2)->GetAsInteger());
@@ -64,8 +80,7 @@ void TDmTRVPozycjeDok::WczytajRozPrtMag() {
     UstawPozycje(it->second.first);
     TList* rozpis = GetRozPrtMag(true);
     const int pmId = q.GetField(1)->GetAsInteger();
-    const int n = replika ? DodajKopieRozPrtMagJednejPoz(rozpis, Wykazy, Dokument->SklepId, towId, pmId)
-                          : DodajRozPrtMagJednejPoz(rozpis, Wykazy, towId, pmId);
+    const int n = DodajKopieRozPrtMagJednejPoz(rozpis, Wykazy, Dokument->SklepId, towId, pmId);
     auto* wpis = static_cast<TTRVRozPrtMagJednejPoz*>(rozpis->Get(n));
     wpis->IloscPrt = IloscZPola(q.GetField(3), true);
     if (!q.GetField(4)->GetIsNull()) wpis->Dzien = q.GetField(4)->GetAsDateTime();
@@ -92,19 +107,27 @@ void TDmTRVPozycjeDok::SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, in
     st.Column(od + 2, p.stawka);
     st.Column(od + 3, p.cenaZak);
   };
-  if (tryb != 0 && Dokument && !Dokument->CzyNowy() && !Dokument->CzyKopiaZeSklepu())
-    Wykazy->Baza->Zapytaj("select P.TowId, P.PMId, P.Status, P.MagId, P.Stawka, P.CenaZak\r\n"
-                          "from RozPrtMag R, PrtMag P\r\n"
-                          "where R.DokId = :DokId\r\n"
-                          "and   R.Znaczenie in (0, 2)\r\n"
-                          "and   P.TowId = R.TowId and P.PMId = R.PMId",
-                          {{"DokId", TMValue::OfInteger(Dokument->GetId())}}, [&](TMStatement& st) {
-                            TMValue t, p;
-                            st.Column(0, t);
-                            st.Column(1, p);
-                            if (t.kind == TMValue::Integer && p.kind == TMValue::Integer)
-                              wiersz(partie[{static_cast<int>(t.i), static_cast<int>(p.i)}], st, 2);
-                          });
+  if (tryb != 0 && Dokument && !Dokument->CzyNowy() && !Dokument->CzyKopiaZeSklepu()) {
+    TKMQuery* q = ZapisaneRozPrtMag(Dokument->GetId());
+    TMField* fZn = q->FieldByName("Znaczenie");
+    TMField* fTow = q->FieldByName("TowIdPartii");
+    TMField* fPm = q->FieldByName("PMId");
+    TMField* fStatus = q->FieldByName("StatusPartii");
+    TMField* fMag = q->FieldByName("MagIdPartii");
+    TMField* fStawka = q->FieldByName("StawkaPartii");
+    TMField* fCena = q->FieldByName("CenaZakPartii");
+    for (q->First(); !q->GetEof(); q->Next()) {
+      if (fZn->GetIsNull() || (fZn->GetAsInteger() != 0 && fZn->GetAsInteger() != 2)) continue;
+      const TMValue t = fTow->GetValue(), pm = fPm->GetValue();
+      if (t.kind != TMValue::Integer || pm.kind != TMValue::Integer) continue;
+      TPartia& p = partie[{static_cast<int>(t.i), static_cast<int>(pm.i)}];
+      p.jest = true;
+      p.status = fStatus->GetValue();
+      p.magId = fMag->GetValue();
+      p.stawka = fStawka->GetValue();
+      p.cenaZak = fCena->GetValue();
+    }
+  }
   auto partia = [&](int towId, int pmId) -> const TPartia& {
     auto it = partie.find({towId, pmId});
     if (it != partie.end()) return it->second;
@@ -168,6 +191,20 @@ void TDmTRVPozycjeDok::SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, in
     }
     DopasujRozPrtMagDoIlosci(rozpis, ilosc, tryb == 3 || tryb == 4);
   }
+}
+
+TKMQuery* TDmTRVPozycjeDok::ZapisaneRozPrtMag(int dokId) {
+  TTRVBazaDanych* baza = Wykazy->Baza;
+  const long long transakcja = baza->GetNrTransakcji();
+  if (QRozPrtMag->GetActive() && transakcja != 0 && odczytRozPrtMag_.DokId == dokId &&
+      odczytRozPrtMag_.Transakcja == transakcja && odczytRozPrtMag_.Wiersze == baza->ZapisaneWiersze())
+    return QRozPrtMag;
+  QRozPrtMag->Close();
+  baza->PowiazQuery(QRozPrtMag);
+  QRozPrtMag->ParamByName("DokId")->SetAsInteger(dokId);
+  QRozPrtMag->Open();
+  odczytRozPrtMag_ = {dokId, transakcja, baza->ZapisaneWiersze()};
+  return QRozPrtMag;
 }
 
 bool TDmTRVPozycjeDok::PodajStanPoczatkowy(int towId, Extended& stan, int magId) {

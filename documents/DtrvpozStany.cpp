@@ -28,7 +28,16 @@ void TDmTRVPozycjeDok::UtworzPolecenia() {
   QBiezLinie->OnDeleteData = QLinie->OnDeleteData;
   QRozPrtMag = new TKMQuery(this);
   QRozPrtMag->SetName("QRozPrtMag");
-  QRozPrtMag->GetSQL()->SetText("select * from RozPrtMag\r\nwhere DokId = :DokId\r\norder by DokId, Kolejnosc");
+  // The document's lot rows of every kind with their lots' columns: one read
+  // serves the save wherever it reads them (ZapisaneRozPrtMag).
+  QRozPrtMag->GetSQL()->SetText(
+      "select R.*, P.TowId as TowIdPartii, P.Status as StatusPartii, P.MagId as MagIdPartii,\r\n"
+      " P.Stawka as StawkaPartii, P.CenaZak as CenaZakPartii, P.NrPartii as NrPartiiPartii,\r\n"
+      " S.Tekst as KopiaPartii\r\n"
+      "from RozPrtMag R\r\n"
+      " left outer join PrtMag P on (P.TowId = R.TowId and P.PMId = R.PMId)\r\n"
+      " left outer join SzczegPrtMag S on (S.TowId = R.TowId and S.PMId = R.PMId and S.TypDanych = 0)\r\n"
+      "where R.DokId = :DokId\r\norder by R.DokId, R.Kolejnosc, R.Znaczenie, R.PMId");
   auto polecenie = [this](const char* nazwa, const AnsiString& sql, bool zLinii) {
     auto* u = new TMUpdate(this);
     u->SetName(nazwa);
@@ -229,11 +238,12 @@ void TDmTRVPozycjeDok::DodajZmianePozostalo(int dokId, int kolejnosc, Extended z
   if (w.Zmiana == 0) DSZmianaPozostalo.erase(DSZmianaPozostalo.begin() + lo);
 }
 
-bool TDmTRVPozycjeDok::OdwrocRozliczeniaPartii(int dokId) {
+bool TDmTRVPozycjeDok::OdwrocRozliczeniaPartii(int dokId, const AnsiString& warunek) {
   TKMQuery q;
   Wykazy->Baza->PowiazQuery(&q);
   q.SetForwardOnly(true);
   q.GetSQL()->SetText("select * from RozliczeniePartii where RozDokId = " + IntToStr(dokId) +
+                      (warunek.empty() ? AnsiString() : " and " + warunek) +
                       " order by RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc");
   q.Open();
   bool byly = false;

@@ -20,6 +20,7 @@
 #include "vcl/core/DateUtils.h"
 #include "vcl/core/Finally.h"
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -69,11 +70,17 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   TTRVTekstyPoz S;
   bool zawieszone = false;
+  // The stored lines and lot rows read stay open for the settlement at the end.
   Finally sprzatanie{[&] {
+    QBiezLinie->Close();
+    QRozPrtMag->Close();
     if (zawieszone) ZawiesTypyPozycji(false);
     ZakonczZmianyStanow();
     WyczyscTekstyPoz(&S);
   }};
+  // The rows the connection had written when the texts and the stored lines
+  // were read.
+  long long wierszeTekstow = -1, wierszeLinii = -2;
 
   // 3.
   PrzygotujZmianyStanow(Wykazy->WeryfikacjaPozycji);
@@ -127,11 +134,8 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 6. L3: stored allocations that no longer match go.
   {
-    Finally zamknij{[this] { QRozPrtMag->Close(); }};
-    QRozPrtMag->Close();
-    baza->PowiazQuery(QRozPrtMag);
-    QRozPrtMag->ParamByName("DokId")->SetAsInteger(dokId);
-    QRozPrtMag->Open();
+    // The rows the splits were read from, when nothing was written since.
+    ZapisaneRozPrtMag(dokId);
     TMField* fTow = QRozPrtMag->FieldByName("TowId");
     TMField* fPm = QRozPrtMag->FieldByName("PMId");
     TMField* fZn = QRozPrtMag->FieldByName("Znaczenie");
@@ -182,6 +186,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 9. Texts of the lines gone.
   WczytajTekstyPoz(&S, Wykazy, -1, dokId, true);
+  wierszeTekstow = baza->ZapisaneWiersze();
   {
     int usunieta = 0;
     bool byla = false;
@@ -200,7 +205,6 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
   TVelIntegerIndex B(100);
   TVelSetOfIntegers L(100), P(100);
   {
-    Finally zamknij{[this] { QBiezLinie->Close(); }};
     QBiezLinie->Close();
     baza->PowiazQuery(QBiezLinie);
     AnsiString sql =
@@ -219,6 +223,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
     sql += "order by PD.DokId, PD.Kolejnosc";
     QBiezLinie->GetSQL()->SetText(sql);
     QBiezLinie->Open();
+    wierszeLinii = baza->ZapisaneWiersze();
     const int liczbaB = QBiezLinie->GetCount();
 
     // 10. What the stored version did to the stock is taken back: its rows
@@ -275,17 +280,17 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
           const bool rowne =
               Calkowita(pole("TowId"), -1) == GetTowId() && Calkowita(pole("NrPozycji"), 0) == i + 1 &&
               Calkowita(pole("TypPoz"), 0) == GetKodTypuPoz() &&
-              R(Liczba(pole("IloscPlus")) - Liczba(QLinie->FieldByName("IloscPlus")), 4) == 0 &&
-              R(Liczba(pole("IloscMinus")) - Liczba(QLinie->FieldByName("IloscMinus")), 4) == 0 &&
-              TeSameCalkowite(pole("PoziomCen"), QLinie->FieldByName("PoziomCen")) &&
-              TeSameCalkowite(pole("Metoda"), QLinie->FieldByName("Metoda")) &&
+              R(Liczba(pole("IloscPlus")) - Liczba(Pole("IloscPlus")), 4) == 0 &&
+              R(Liczba(pole("IloscMinus")) - Liczba(Pole("IloscMinus")), 4) == 0 &&
+              TeSameCalkowite(pole("PoziomCen"), Pole("PoziomCen")) &&
+              TeSameCalkowite(pole("Metoda"), Pole("Metoda")) &&
               R(Liczba(pole("CenaDomyslna")) - GetCenaDomyslna(), 4) == 0 &&
               R(Liczba(pole("CenaPrzedRab")) - GetCenaPrzedRab(), 4) == 0 &&
               R(Liczba(pole("RabatProc")) - GetRabatProc(), 4) == 0 &&
               R(Liczba(pole("CenaPoRab")) - GetCenaPoRab(), 4) == 0 &&
               R(Liczba(pole("Wartosc")) - GetWartosc(), 4) == 0 && R(Liczba(pole("CenaDet")) - GetCenaDet(), 4) == 0 &&
               R(Liczba(pole("CenaMag")) - GetCenaMag(), 4) == 0 && StawkaVatZPola(pole("Stawka")) == GetStawka() &&
-              TeSameCalkowite(pole("TypTowaru"), QLinie->FieldByName("TypTowaru")) &&
+              TeSameCalkowite(pole("TypTowaru"), Pole("TypTowaru")) &&
               R(Liczba(pole("IleWZgrzewce")) - GetIleWZgrzewce(), 4) == 0;
           polecenie = rowne ? nullptr : UpdLinie;
         }
@@ -350,29 +355,20 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
       }
     }
 
-    // 14. The document's own settlements are taken back ...
-    if (liczbaB > 0 && OdwrocRozliczeniaPartii(dokId))
-      baza->ExecSQL("delete from RozliczeniePartii where RozDokId = " + id);
-
-    // 15. ... and written again from the lines.
-    if (n > 0) {
-      baza->PowiazQuery(InsRozliczenie);
-      InsRozliczenie->ParamByName("RozDokId")->SetAsInteger(dokId);
-      TPartiaPolecen partia{InsRozliczenie};
-      for (int i = 0; i < n; ++i) {
-        UstawPozycje(i);
-        if (!CzyMaDodatkoweDane() || GetTowId() == -1) continue;
-        TTRVDodatkoweDanePozycji* dane = GetDodatkoweDane();
-        for (int j = 0; j < dane->GetLiczbaRozliczen(); ++j) {
-          const Extended r = R(dane->GetRozliczenie(j), 4);
-          DodajZmianePozostalo(dane->GetPrtDokId(j), dane->GetPrtKolejnosc(j), r);
-          InsRozliczenie->ParamByName("RozKolejnosc")->SetAsInteger(GetKolejnosc());
-          InsRozliczenie->ParamByName("PrtDokId")->SetAsInteger(dane->GetPrtDokId(j));
-          InsRozliczenie->ParamByName("PrtKolejnosc")->SetAsInteger(dane->GetPrtKolejnosc(j));
-          InsRozliczenie->ParamByName("Rozliczenie")->SetAsExtended(r);
-          InsRozliczenie->ExecSQL();
-        }
-      }
+    // 14, 15. The document's own settlements: the rows the lines hold
+    // otherwise than read are taken back as stored and written anew; the
+    // settled batches' remainders move by what goes and what comes.
+    {
+      std::map<AnsiString, TTRVRozliczeniePozycji> kwoty;
+      const TTRVWierszePodzbioru wiersze = n > 0 ? WierszeRozliczen(&kwoty) : TTRVWierszePodzbioru();
+      TTRVZmianyPodzbioru zmiany;
+      zmiany.Usuwane = [&](const AnsiString& warunek) { OdwrocRozliczeniaPartii(dokId, warunek); };
+      zmiany.Wstawiany = [&](const AnsiString& klucz, const AnsiString&) {
+        const TTRVRozliczeniePozycji& r = kwoty.at(klucz);
+        DodajZmianePozostalo(r.PrtDokId, r.PrtKolejnosc, r.Rozliczenie);
+      };
+      // Without stored lines the document has no settlements to take back.
+      RozliczeniaOdczytane.Zapisz(baza, dokId, wiersze, liczbaB == 0, &zmiany);
     }
 
     // 16.
@@ -409,7 +405,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
         }
       }
     }
-  }  // 18. QBiezLinie closed.
+  }  // 18. QBiezLinie stays open for the settlement; closed at the end.
 
   // 19. L4 and L5: the splits stored, the lots touched recomputed.
   if (partie) {
@@ -458,7 +454,12 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 21. The settlement against warehouse lots, except in the re-pricing's own save.
   if (Dokument->TrybZapisu != 1) {
+    // What this write read, while all of it was read after the same rows written.
+    TTRVOdczytZapisuPozycji odczyt;
+    if (wierszeTekstow == wierszeLinii && QRozPrtMag->GetActive() && odczytRozPrtMag_.DokId == dokId &&
+        odczytRozPrtMag_.Transakcja == baza->GetNrTransakcji() && odczytRozPrtMag_.Wiersze == wierszeLinii)
+      odczyt = {QBiezLinie, &S, QRozPrtMag, odczytRozPrtMag_.Transakcja, wierszeLinii};
     WymaganePartieZapisu().Rozlicz(Wykazy, dokId, m, typDok, opcja1, Dokument->GetKontrId(), aktywny,
-                                   Dokument->GetData(), Dokument->GetKolejnyWDniu());
+                                   Dokument->GetData(), Dokument->GetKolejnyWDniu(), &odczyt);
   }
 }

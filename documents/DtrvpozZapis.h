@@ -9,9 +9,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class TDmTRVWDWykazy;
+class TKMQuery;
 struct TTRVDaneNowejPrtMag;
+struct TTRVTekstPoz;
+
+// The saved document's stored lines (PozDok's columns) with their texts,
+// and its lot rows of every kind with their lots' columns, as the line
+// write read them in transaction Transakcja while the connection had
+// written Wiersze rows: while it has written none since, they are the
+// stored rows, and the settlement takes them instead of reading again.
+struct TTRVOdczytZapisuPozycji {
+  TKMQuery* Linie = nullptr;
+  const std::vector<TTRVTekstPoz*>* Teksty = nullptr;
+  TKMQuery* RozPrtMag = nullptr;
+  long long Transakcja = 0;
+  long long Wiersze = -1;
+};
 
 struct TTRVPartieZapisuPozycji {
   // The lot of a split entry's new-lot data (found or made, with its
@@ -32,9 +48,10 @@ struct TTRVPartieZapisuPozycji {
   // The lot recomputed: origin data, delivered quantity and state.
   std::function<void(TDmTRVWDWykazy* wykazy, int towId, int pmId)> Przelicz;
   // The saved document settled against the lots, the lines it settles
-  // re-priced and the documents it changes stamped.
+  // re-priced and the documents it changes stamped; odczyt (may be null):
+  // what the line write read.
   std::function<void(TDmTRVWDWykazy* wykazy, int dokId, int magId, std::int16_t typDok, int opcja1, int kontrId,
-                     bool aktywny, TDateTime data, int kolejnyWDniu)>
+                     bool aktywny, TDateTime data, int kolejnyWDniu, const TTRVOdczytZapisuPozycji* odczyt)>
       Rozlicz;
 };
 // Sets them; answers the ones set before.

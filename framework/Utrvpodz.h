@@ -26,12 +26,21 @@ void PorownajPodzbior(const TTRVWierszePodzbioru& wczytane, const TTRVWierszePod
                       const std::function<void(const AnsiString& klucz)>& usun,
                       const std::function<void(const AnsiString& klucz, const AnsiString& wartosci)>& wstaw);
 
+// What a save's statements are about to do to the stored rows, told before
+// each runs: Usuwane the condition of a delete beside the owner's (empty:
+// all the owner's rows), Wstawiany the key and values of an insert. Either
+// may be empty.
+struct TTRVZmianyPodzbioru {
+  std::function<void(const AnsiString& warunek)> Usuwane;
+  std::function<void(const AnsiString& klucz, const AnsiString& wartosci)> Wstawiany;
+};
+
 // Writes wiersze of owner id against wczytane to tabela: the rows gone or
 // changed are deleted, then the new and changed ones inserted (wlasciciel:
 // the owner's column; kolumny: the columns of the values after it).
 void ZapiszZmianyPodzbioru(TTRVBazaDanych* baza, const AnsiString& tabela, const AnsiString& wlasciciel,
                            const AnsiString& kolumny, int id, const TTRVWierszePodzbioru& wczytane,
-                           const TTRVWierszePodzbioru& wiersze);
+                           const TTRVWierszePodzbioru& wiersze, const TTRVZmianyPodzbioru* zmiany = nullptr);
 
 class TTRVPodzbior {
 public:
@@ -53,7 +62,9 @@ public:
   // all stored ones for an owner the rows were not read for. They become
   // the rows read with PrzyjmijZapisane, once the save's transaction
   // committed.
-  void Zapisz(TTRVBazaDanych* baza, int id, const TTRVWierszePodzbioru& wiersze, bool nowy = false);
+  // zmiany, when given, hears of every delete and insert first.
+  void Zapisz(TTRVBazaDanych* baza, int id, const TTRVWierszePodzbioru& wiersze, bool nowy = false,
+              const TTRVZmianyPodzbioru* zmiany = nullptr);
   // Rows a save wrote by itself (a new owner's insert), taken as read with
   // PrzyjmijZapisane.
   void Zapisane(TTRVBazaDanych* baza, int id, TTRVWierszePodzbioru wiersze);

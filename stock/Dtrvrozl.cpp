@@ -14,8 +14,11 @@
 #include "stock/Utrvstrm.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
+#include "vcl/core/Utf8.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -95,8 +98,56 @@ void TDmTRVRozliczanieDokumentu::Wyczysc() {
   Licznik = {};
 }
 
-void TDmTRVRozliczanieDokumentu::WczytajPozycje(int dokId) {
+namespace {
+
+// The line write's reads, while the connection has written no row since.
+bool Aktualny(TTRVBazaDanych* baza, const TTRVOdczytZapisuPozycji* odczyt) {
+  return odczyt && odczyt->Transakcja != 0 && odczyt->Transakcja == baza->GetNrTransakcji() &&
+         odczyt->Wiersze == baza->ZapisaneWiersze();
+}
+
+// The query's declared fields, opened empty to be filled from memory.
+void OtworzPuste(TKMQuery* q) {
+  q->Close();
+  q->GetSQL()->Clear();
+  q->SetOpenEmpty(true);
+  q->Open();
+  q->SetOpenEmpty(false);
+}
+
+}  // namespace
+
+void TDmTRVRozliczanieDokumentu::WczytajPozycje(int dokId, const TTRVOdczytZapisuPozycji* odczyt) {
   OdczytDokId = -1;
+  if (Aktualny(Wykazy->Baza, odczyt) && odczyt->Linie && odczyt->Teksty) {
+    // The stored lines in their order, each with the text of meaning 1 as
+    // its KodKreskowy; a text the list cut to its length is read instead.
+    std::map<int, const TTRVTekstPoz*> kody;
+    bool przyciete = false;
+    for (const TTRVTekstPoz* t : *odczyt->Teksty)
+      if (t->Znaczenie == 1) {
+        kody.emplace(t->Kolejnosc, t);
+        przyciete = przyciete || vcl::utf8::Length(t->Tekst) >= 255;
+      }
+    if (!przyciete) {
+      OtworzPuste(QPoz);
+      TKMQuery* l = odczyt->Linie;
+      std::vector<std::pair<TMField*, TMField*>> pola;
+      for (const char* n : {"Kolejnosc", "TowId", "TypPoz", "IloscPlus", "IloscMinus", "CenaPoRab", "CenaMag", "Stawka",
+                            "TypTowaru", "CenaPrzedRab", "Netto", "Podatek"})
+        pola.emplace_back(l->FieldByName(n), QPoz->FieldByName(n));
+      TMField* kolejnosc = l->FieldByName("Kolejnosc");
+      TMField* kod = QPoz->FieldByName("KodKreskowy");
+      for (int r = 0; r < l->GetCount(); ++r) {
+        l->SetPosition(r);
+        QPoz->Append();
+        for (const auto& [z, na] : pola) na->SetValue(z->GetValue());
+        if (!kolejnosc->GetIsNull())
+          if (auto k = kody.find(kolejnosc->GetAsInteger()); k != kody.end()) kod->SetAsString(k->second->Tekst);
+      }
+      return;
+    }
+  }
   QPoz->Close();
   Wykazy->Baza->PowiazQuery(QPoz);
   QPoz->GetSQL()->SetText(
@@ -109,25 +160,45 @@ void TDmTRVRozliczanieDokumentu::WczytajPozycje(int dokId) {
   QPoz->Open();
 }
 
-void TDmTRVRozliczanieDokumentu::WczytajRozPrtMag(int dokId) {
+void TDmTRVRozliczanieDokumentu::WczytajRozPrtMag(int dokId, const TTRVOdczytZapisuPozycji* odczyt) {
   OdczytDokId = -1;
   IndeksRoz.Clear();
-  QRoz->Close();
-  Wykazy->Baza->PowiazQuery(QRoz);
-  // A lot and its detail of a kind are single rows (their keys): joined
-  // once instead of looked up by a subquery for every column.
-  QRoz->GetSQL()->SetText("select R.TowId, R.PMId, R.Kolejnosc, R.IloscPrt,\r\n"
-                          " P.NrPartii, S.Tekst as KopiaPartii, P.CenaZak, P.Stawka, P.MagId\r\n"
-                          "from RozPrtMag R\r\n"
-                          " left outer join PrtMag P on (P.TowId = R.TowId and P.PMId = R.PMId)\r\n"
-                          " left outer join SzczegPrtMag S on (S.TowId = R.TowId and S.PMId = R.PMId and S.TypDanych = 0)\r\n"
-                          "where R.DokId = " + IntToStr(dokId) +
-                          " and R.Znaczenie = 0\r\norder by R.DokId, R.Kolejnosc, R.Znaczenie, R.PMId");
-  QRoz->Open();
+  if (Aktualny(Wykazy->Baza, odczyt) && odczyt->RozPrtMag) {
+    // The quantity rows (kind 0) of the rows read, in their order.
+    OtworzPuste(QRoz);
+    TKMQuery* z = odczyt->RozPrtMag;
+    std::vector<std::pair<TMField*, TMField*>> pola;
+    for (auto [od, na] : {std::pair{"TowId", "TowId"}, std::pair{"PMId", "PMId"}, std::pair{"Kolejnosc", "Kolejnosc"},
+                          std::pair{"IloscPrt", "IloscPrt"}, std::pair{"NrPartiiPartii", "NrPartii"},
+                          std::pair{"KopiaPartii", "KopiaPartii"}, std::pair{"CenaZakPartii", "CenaZak"},
+                          std::pair{"StawkaPartii", "Stawka"}, std::pair{"MagIdPartii", "MagId"}})
+      pola.emplace_back(z->FieldByName(od), QRoz->FieldByName(na));
+    TMField* znaczenie = z->FieldByName("Znaczenie");
+    for (int r = 0; r < z->GetCount(); ++r) {
+      z->SetPosition(r);
+      if (znaczenie->GetIsNull() || znaczenie->GetAsInteger() != 0) continue;
+      QRoz->Append();
+      for (const auto& [od, na] : pola) na->SetValue(od->GetValue());
+    }
+  } else {
+    QRoz->Close();
+    Wykazy->Baza->PowiazQuery(QRoz);
+    // A lot and its detail of a kind are single rows (their keys): joined
+    // once instead of looked up by a subquery for every column.
+    QRoz->GetSQL()->SetText("select R.TowId, R.PMId, R.Kolejnosc, R.IloscPrt,\r\n"
+                            " P.NrPartii, S.Tekst as KopiaPartii, P.CenaZak, P.Stawka, P.MagId\r\n"
+                            "from RozPrtMag R\r\n"
+                            " left outer join PrtMag P on (P.TowId = R.TowId and P.PMId = R.PMId)\r\n"
+                            " left outer join SzczegPrtMag S on (S.TowId = R.TowId and S.PMId = R.PMId and S.TypDanych = 0)\r\n"
+                            "where R.DokId = " + IntToStr(dokId) +
+                            " and R.Znaczenie = 0\r\norder by R.DokId, R.Kolejnosc, R.Znaczenie, R.PMId");
+    QRoz->Open();
+  }
+  TMField* kolejnosc = QRoz->FieldByName("Kolejnosc");
   for (int i = 0; i < QRoz->GetCount(); ++i) {
     QRoz->SetPosition(i);
     int p;
-    const int k = QRoz->FieldByName("Kolejnosc")->GetAsInteger();
+    const int k = kolejnosc->GetAsInteger();
     if (!IndeksRoz.Contains(k, p)) IndeksRoz.Add(k, i);
   }
 }
@@ -143,7 +214,8 @@ void TDmTRVRozliczanieDokumentu::Zamknij() {
 }
 
 bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int16_t typDok, int opcja1, int kontrId,
-                                                 bool aktywny, TDateTime data, int kolejnyWDniu) {
+                                                 bool aktywny, TDateTime data, int kolejnyWDniu,
+                                                 const TTRVOdczytZapisuPozycji* odczyt) {
   TVelListOfIntegers poprzednie(100);
   TVelIntegerIndex towaryZmianyVat(100);
   Extended pula = 0, iloscProduktow = 0, wartoscProduktow = 0;
@@ -161,11 +233,11 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
   Licznik = {};
   const long long zapisanePrzed = Wykazy->Baza->ZapisaneWiersze();
   try {
-    WczytajPozycje(dokId);
+    WczytajPozycje(dokId, odczyt);
     TList* profile = GetProfilePrtMag();
     const int przebiegi = tryb == 8 || tryb == 9 ? 2 : 1;
     for (int przebieg = 1; przebieg <= przebiegi; ++przebieg) {
-      WczytajRozPrtMag(dokId);
+      WczytajRozPrtMag(dokId, odczyt);
       if (tryb == 6) WczytajRozliczeniaPrasy(dokId);
       if (tryb == 4)
         WczytajRozPrtMagPoprzedniego(dokId);
@@ -372,10 +444,10 @@ void ZainstalujPartieZapisuPozycji() {
     PrzeliczPartie(wykazy, towId, pmId, true, true, true);
   };
   partie.Rozlicz = [](TDmTRVWDWykazy* wykazy, int dokId, int magId, std::int16_t typDok, int opcja1, int kontrId,
-                      bool aktywny, TDateTime data, int kolejnyWDniu) {
+                      bool aktywny, TDateTime data, int kolejnyWDniu, const TTRVOdczytZapisuPozycji* odczyt) {
     auto rozliczanie = MakeDataModule<TDmTRVRozliczanieDokumentu>(nullptr, wykazy);
     rozliczanie->Wyczysc();
-    rozliczanie->RozliczDokument(dokId, magId, typDok, opcja1, kontrId, aktywny, data, kolejnyWDniu);
+    rozliczanie->RozliczDokument(dokId, magId, typDok, opcja1, kontrId, aktywny, data, kolejnyWDniu, odczyt);
     rozliczanie->PrzecenPozycje(Now());
     rozliczanie->OznaczZmianeDokumentow();
   };

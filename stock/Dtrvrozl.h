@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+struct TTRVOdczytZapisuPozycji;
 class TDmTRVWDWykazy;
 class TKMQuery;
 class TMDataSet;
@@ -33,8 +34,11 @@ public:
   // Empties the changed lines and documents.
   void Wyczysc();
   // Settles the lines of document dokId; true when its lot mode is not 0.
+  // odczyt: the stored lines and lot rows the line write read (may be null),
+  // taken instead of reading them again while the connection has written no
+  // row since.
   bool RozliczDokument(int dokId, int magId, std::int16_t typDok, int opcja1, int kontrId, bool aktywny,
-                       TDateTime data, int kolejnyWDniu);
+                       TDateTime data, int kolejnyWDniu, const TTRVOdczytZapisuPozycji* odczyt = nullptr);
   // Re-prices the changed lines from their lots and brings the totals of the
   // documents rewritten up to date; czas: the time of the call.
   void PrzecenPozycje(TDateTime czas);
@@ -47,8 +51,9 @@ public:
   // Stamps Zmiana on the changed documents, at most 255 ids a statement.
   void OznaczZmianeDokumentow();
 
-  void WczytajPozycje(int dokId);
-  void WczytajRozPrtMag(int dokId);
+  // From odczyt when it is given and still the stored rows, else read.
+  void WczytajPozycje(int dokId, const TTRVOdczytZapisuPozycji* odczyt = nullptr);
+  void WczytajRozPrtMag(int dokId, const TTRVOdczytZapisuPozycji* odczyt = nullptr);
 
   // ---- re-checks of a line's existing rows; ilosc: the quantity still to
   // place, lowered by what stays.

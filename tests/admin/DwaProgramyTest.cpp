@@ -708,6 +708,37 @@ const PrzypadekPodzbioru kPodzbiory[] = {
      "select group_concat(Znaczenie || ':' || Tekst, ';') from"
      " (select Znaczenie, Tekst from TekstDok where DokId = 10 order by Znaczenie) T",
      "1:Dostawa wieczorem;2:Rampa 4", [](TDmTRVElement* e) { static_cast<TDmTRVDokument*>(e)->GetTekst(1); }},
+    // The lines' settlements against a delivery's batches: B raises its
+    // second line's, the other program changed the first line's (and the
+    // batch's remainder with it).
+    {"RozliczeniaPartii",
+     "insert into Magazyn (MagId, Nazwa) values (1, 'Główny');"
+     "insert into Vat (Stawka) values (2300);"
+     "insert into Towar (TowId, Nazwa, Stawka, CenaEw, CenaDet) values (5, 'Mąka', 2300, 2.5, 3), (6, 'Cukier', 2300, 3, 4);"
+     "insert into Dok (DokId, UzId, MagId, Data, DataDod, TerminPlat, FormaPlat, KolejnyWDniu, NrDok, TypDok,"
+     "  Aktywny, DoZaplaty, Zaplacono) values (20, 1, 1, 47000, 47000, 14, 1, 1, 'PZ/1', 2, 1, 0, 0),"
+     "  (10, 1, 1, 47001, 47001, 0, 0, 1, 'RW/1', 10, 1, 0, 0);"
+     "insert into Partia (DokId, Kolejnosc, TypPartii, TowId, Pozostalo) values (20, 1, 1, 5, 8), (20, 2, 1, 6, 7);"
+     "insert into PozDok (DokId, Kolejnosc, NrPozycji, TowId, TypPoz, Stawka, CenaPoRab, CenaPrzedRab, RabatProc,"
+     "  CenaDomyslna, CenaDet, CenaMag, IloscPlus, IloscMinus, PoziomCen, Metoda, Wartosc, TypTowaru, IleWZgrzewce)"
+     "  values (10, 1, 1, 5, 0, 2300, 2.5, 2.5, 0, 2.5, 3, 2.5, 0, 2, 0, 0, 5, 0, 1),"
+     "  (10, 2, 2, 6, 0, 2300, 3, 3, 0, 3, 4, 3, 0, 3, 0, 0, 9, 0, 1);"
+     "insert into RozliczeniePartii (RozDokId, RozKolejnosc, PrtDokId, PrtKolejnosc, Rozliczenie)"
+     "  values (10, 1, 20, 1, 2), (10, 2, 20, 2, 3)",
+     Utworz<TDmTRVDokument>, 10, "Dok", "DokId",
+     "update RozliczeniePartii set Rozliczenie = 4 where RozDokId = 10 and RozKolejnosc = 1;"
+     "update Partia set Pozostalo = 10 where DokId = 20 and Kolejnosc = 1",
+     [](TDmTRVElement* e) {
+       TDmTRVPozycjeDok* p = static_cast<TDmTRVDokument*>(e)->GetPozycje();
+       p->UstawPozycje(1);
+       ASSERT_EQ(p->GetDodatkoweDane()->GetLiczbaRozliczen(), 1);
+       (*p->GetDodatkoweDane()->Rozliczenia)[0].Rozliczenie = 5;
+     },
+     "select (select group_concat(RozKolejnosc || ':' || cast(Rozliczenie as integer), ';') from"
+     "   (select RozKolejnosc, Rozliczenie from RozliczeniePartii where RozDokId = 10 order by RozKolejnosc) R) || '|' ||"
+     " (select group_concat(cast(Pozostalo as integer), ';') from"
+     "   (select Pozostalo from Partia where DokId = 20 order by Kolejnosc) P)",
+     "1:4;2:5|10;9", [](TDmTRVElement* e) { static_cast<TDmTRVDokument*>(e)->GetPozycje(); }},
     // B links the user to till 6 and warehouse 1; the other program moved
     // his cashier number on till 4 and linked warehouse 2.
     {"PowiazaniaUzytkownika",

@@ -440,6 +440,37 @@ TEST_F(PartiePozycji, AReceiptWithLotsSavedAgainUnchangedWritesNoRow) {
   EXPECT_EQ(Wartosc("select count(*) from RejestrZmian"), wpisy);
 }
 
+// An issue settled against the lots of a receipt, reloaded and saved as it
+// is: its lines, allocations and lots stay as the first save left them.
+TEST_F(PartiePozycji, AnIssueSettledAgainstLotsSavedAgainUnchangedWritesNoRow) {
+  Partie();
+  Nowy(2);
+  Linia(1, 2, 10, 0, 4.5);
+  Linia(7, 2, 6, 0, 3.9);
+  d->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
+  Zapisz();
+  Nowy(5);
+  Linia(1, 2, 0, 4, 6);
+  Linia(7, 2, 0, 2, 5);
+  d->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
+  const int id = Zapisz();
+  ASSERT_EQ(Ile("RozPrtMag", "DokId = " + std::to_string(id) + " and Znaczenie = 0"), 2);
+  const std::string kStan =
+      "select (select group_concat(TowId || ':' || PMId || ':' || Znaczenie || ':' || DokId || ':' || Kolejnosc || ':' ||"
+      " coalesce(IloscPrt, -1), ';') from (select * from RozPrtMag order by TowId, PMId, Znaczenie, DokId, Kolejnosc) R)"
+      " || '|' || (select group_concat(TowId || ':' || PMId || ':' || Pozostalo, ';') from"
+      " (select * from PrtMag order by TowId, PMId) P)"
+      " || '|' || (select group_concat(Kolejnosc || ':' || CenaMag || ':' || Netto, ';') from"
+      " (select * from PozDok where DokId = " + std::to_string(id) + " order by Kolejnosc) L)";
+  const std::string stan = Wartosc(kStan);
+  Wczytaj(id);
+  d->GetPozycje()->PrzeliczDokument(false, nullptr, 0);
+  const long long przed = baza->ZapisaneWiersze();
+  d->Zapisz();
+  EXPECT_EQ(baza->ZapisaneWiersze() - przed, 0);
+  EXPECT_EQ(Wartosc(kStan), stan);
+}
+
 TEST_F(PartiePozycji, AReceiptGetsItsLotThroughTheDocumentsSave) {
   Partie();
   Nowy(2);
