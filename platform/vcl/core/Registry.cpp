@@ -125,25 +125,31 @@ void WymagajCzytelnego(HKEY root, const std::string& name) {
                              "' cannot be read");
 }
 
-// Writes the settings out. The user's file holds the user's own data: its
-// folder is made for the owner only and the file is created 0600 before
-// the first write (an existing file keeps its permissions through Qt's
-// save).
-void Sync(QSettings& s, HKEY root) {
+// Readies the file for a write and answers whether it can be written. The
+// user's file holds the user's own data: its folder is made for the owner
+// only and the file is created 0600 before the first write (an existing file
+// keeps its permissions through Qt's save). The file is put in place by a
+// rename, so its folder must take a new file too.
+bool Zapisywalny(HKEY root) {
+  const std::string file = TRegistry::RootFile(root);
+  const size_t slash = file.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? std::string(".") : slash == 0 ? "/" : file.substr(0, slash);
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) {
+    QDir().mkpath(QString::fromStdString(dir));
+    if (root != HKEY_LOCAL_MACHINE) ::chmod(dir.c_str(), 0700);
+  }
   if (root != HKEY_LOCAL_MACHINE) {
-    const std::string file = TRegistry::RootFile(root);
-    const size_t slash = file.find_last_of('/');
-    if (slash != std::string::npos && slash > 0) {
-      const std::string dir = file.substr(0, slash);
-      struct stat st;
-      if (::stat(dir.c_str(), &st) != 0) {
-        QDir().mkpath(QString::fromStdString(dir));
-        ::chmod(dir.c_str(), 0700);
-      }
-    }
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
   }
+  if (::access(dir.c_str(), W_OK) != 0) return false;
+  return ::stat(file.c_str(), &st) != 0 || ::access(file.c_str(), W_OK) == 0;
+}
+
+// Writes the settings out.
+void Sync(QSettings& s, HKEY root) {
+  Zapisywalny(root);
   s.sync();
 }
 
@@ -189,7 +195,13 @@ Kind Classify(const QString& raw, QString& payload) {
 // Changes collected for one settings file: QSettings holds them until its
 // sync; the values written are kept to read them back.
 struct TRegistryChanges {
-  explicit TRegistryChanges(HKEY root) : root(root), s(Open(root)) {}
+  // A file that cannot be written (no folder, no right) is told at the first
+  // change, as a write would; a full disk only when the changes are written.
+  explicit TRegistryChanges(HKEY root) : root(root) {
+    if (!Zapisywalny(root))
+      throw ERegistryException("Failed to set data in '" + TRegistry::RootFile(root) + "': the file cannot be written");
+    s = Open(root);
+  }
   HKEY root;
   std::unique_ptr<QSettings> s;
   std::vector<std::pair<QString, QString>> zapisane;
@@ -341,14 +353,19 @@ bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
     if (!canCreate) return false;
     if (Nieczytelny(TRegistry::RootFile(root_))) return false;
     tymczasowe.reset();
-    TRegistryChanges& z = DoZmiany();
-    s = z.s.get();
+    TRegistryChanges* z = nullptr;
+    try {
+      z = &DoZmiany();
+    } catch (const ERegistryException&) {
+      return false;
+    }
+    s = z->s.get();
     // Mark every level so empty keys survive in the file.
     QString acc;
     for (auto& part : SplitKey(path)) {
       acc = acc.isEmpty() ? EncodeName(part) : acc + "/" + EncodeName(part);
       s->setValue(acc + "/" + kMarker, QString());
-      z.zapisane.emplace_back(acc + "/" + kMarker, QString());
+      z->zapisane.emplace_back(acc + "/" + kMarker, QString());
     }
   }
   std::vector<std::string> parts = SplitKey(path);
