@@ -92,8 +92,8 @@ AnsiString LiczbaDlaUzytkownika(const AnsiString& tekst) {
   for (size_t i = 0; i < tekst.size(); ++i) {
     const char c = tekst[i];
     if (c == '.') {
-      if (kropka != AnsiString::npos || i == 0 || i + 1 >= tekst.size() || !std::isdigit(static_cast<unsigned char>(tekst[i - 1])) ||
-          !std::isdigit(static_cast<unsigned char>(tekst[i + 1])))
+      const auto cyfra = [&](size_t j) { return std::isdigit(static_cast<unsigned char>(tekst[j])) != 0; };
+      if (kropka != AnsiString::npos || i == 0 || i + 1 >= tekst.size() || !cyfra(i - 1) || !cyfra(i + 1))
         return tekst;
       kropka = i;
     } else if (!std::isdigit(static_cast<unsigned char>(c)) && c != '-' && c != ' ' && c != '%') {

@@ -275,9 +275,9 @@ TEST_F(RegistryTest, WritesAreCollectedIntoOneWriteThatKeepsAnotherProgramsValue
     EXPECT_EQ(zapisy.Policz(), 0);
 
     const std::string dziennik = tmp.File("dziecko.txt");
-    const int stan = trvtest::UruchomPotomka("RegistryTest.AnotherProgramSavesItsKey",
-                                             {"TRV_DZIECKO_REJESTR=" + std::filesystem::path(plik).parent_path().string()},
-                                             dziennik);
+    const std::string folder = std::filesystem::path(plik).parent_path().string();
+    const int stan =
+        trvtest::UruchomPotomka("RegistryTest.AnotherProgramSavesItsKey", {"TRV_DZIECKO_REJESTR=" + folder}, dziennik);
     ASSERT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0) << trvtest::ReadFile(dziennik);
     EXPECT_EQ(zapisy.Policz(), 1) << "the other program's own write";
     pakiet.Write();
