@@ -91,8 +91,9 @@ void TDmTRVListaWalut::KopiujZElementu(TDmTRVElement* element) {
   Query->FieldByName("Aktywny")->SetAsInteger(w->CzyAktywny() ? 1 : 0);
 }
 
-void TDmTRVListaWalut::QueryFieldsKursGetText(TMField* Sender, AnsiString& Text, bool) {
+void TDmTRVListaWalut::QueryFieldsKursGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
   Text = Sender->GetIsNull() ? AnsiString() : KursNaTekst(false, KursZPola(Sender));
+  if (DisplayText) Text = LiczbaDlaUzytkownika(Text);
 }
 
 // ---------------------------------------------------------------- lookups

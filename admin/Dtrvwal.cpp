@@ -161,8 +161,9 @@ void TDmTRVWaluta::QKursyFieldsDataGetText(TMField* Sender, AnsiString& Text, bo
   Text = Sender->GetIsNull() ? AnsiString() : AnsiString(TdtTools::ToString(Sender->GetAsDateTime(), 1));
 }
 
-void TDmTRVWaluta::QKursyFieldsKursGetText(TMField* Sender, AnsiString& Text, bool) {
+void TDmTRVWaluta::QKursyFieldsKursGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
   Text = Sender->GetIsNull() ? AnsiString() : KursNaTekst(false, KursZPola(Sender));
+  if (DisplayText) Text = LiczbaDlaUzytkownika(Text);
 }
 
 void TDmTRVWaluta::QKursyFieldsSpreadGetText(TMField* Sender, AnsiString& Text, bool) {

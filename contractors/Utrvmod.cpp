@@ -83,15 +83,19 @@ bool TTRVModyfikatorBase::UstalZCen(Extended* wynik, Extended cenaWejsciowa, Ext
 
 AnsiString TTRVModyfikatorBase::GetTekst() const { return Procent(GetWartosc(), 0, 2); }
 
-AnsiString TTRVModyfikatorBase::GetTekstZProcentem() const { return GetTekst() + " %"; }
+// The texts to show have the user's decimal separator; GetTekst, the text to
+// edit (and to log), keeps the point.
+AnsiString TTRVModyfikatorBase::GetTekstZProcentem() const { return LiczbaDlaUzytkownika(GetTekst()) + " %"; }
 
-AnsiString TTRVModyfikatorBase::GetTekstDwaMiejsca() const { return Procent(GetWartosc(), 2, 2); }
+AnsiString TTRVModyfikatorBase::GetTekstDwaMiejsca() const {
+  return LiczbaDlaUzytkownika(Procent(GetWartosc(), 2, 2));
+}
 
 AnsiString TTRVModyfikatorBase::FormatujTekst(int miejsca, bool zawsze, bool zProcentem) const {
   miejsca = std::clamp(miejsca, 0, 2);
   const Extended x = TxfTools::Round(GetWartosc() * 100, miejsca);
   if (!zawsze && x == 0) return AnsiString();
-  AnsiString tekst = TxfTools::ToString(x, miejsca, miejsca);
+  AnsiString tekst = LiczbaDlaUzytkownika(TxfTools::ToString(x, miejsca, miejsca));
   if (zProcentem) tekst += " %";
   return tekst;
 }
@@ -110,8 +114,8 @@ void TTRVModyfikatorBase::SetTekst(const AnsiString& tekst) {
 }
 
 void TTRVModyfikatorBase::ZglosBladZakresu(const std::exception* przyczyna) const {
-  const AnsiString zakres = "Dopuszczalny zakres:\r\n" + Procent(DolnaGranica(), 0, 2) + " % .. " +
-                            Procent(GornaGranica(), 0, 2) + " %";
+  const AnsiString zakres = "Dopuszczalny zakres:\r\n" + LiczbaDlaUzytkownika(Procent(DolnaGranica(), 0, 2)) +
+                            " % .. " + LiczbaDlaUzytkownika(Procent(GornaGranica(), 0, 2)) + " %";
   throw ETRVWDError(KodBleduZakresu, zakres, przyczyna);
 }
 

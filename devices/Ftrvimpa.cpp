@@ -742,7 +742,7 @@ void TFmTRVImportParagonu::GrPozycjeGetText(TMCustomGrid*, int ACol, int ARow, A
       break;
     }
     case 2: Txt = CenaBruttoNaTekst(GetStawka(ARow), true, GetCenaNetto(ARow)); break;
-    case 3: Txt = IloscNaTekst(3, true, GetIlosc(ARow)); break;
+    case 3: Txt = LiczbaDlaUzytkownika(IloscNaTekst(3, true, GetIlosc(ARow))); break;
     case 4: Txt = KwotaNaTekst(true, GetNetto(ARow) + GetPodatek(ARow)); break;
     default: break;
   }

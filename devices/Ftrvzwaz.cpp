@@ -55,7 +55,7 @@ void TFmTRVZwaz::FormShow() {
 
 void TFmTRVZwaz::DaneDoKontrolki(TControl* kontrolka) {
   if (kontrolka == PanMasa) {
-    PanMasa->SetCaption(JestWaga ? IloscNaTekst(3, true, OstatniaWaga) + " " : AnsiString());
+    PanMasa->SetCaption(JestWaga ? LiczbaDlaUzytkownika(IloscNaTekst(3, true, OstatniaWaga)) + " " : AnsiString());
     return;
   }
   TFmTRVWDDlgBase::DaneDoKontrolki(kontrolka);

@@ -288,7 +288,10 @@ AnsiString TRVTekstNieczytelnychUstawien(const AnsiString& plik) {
 bool TRVZapiszUstawieniaUzytkownika(const std::function<void()>& zapis) {
   (void)NieczytelneZgloszone;
   try {
+    // The whole save is one write of the file.
+    TRegistryBatch pakiet;
     zapis();
+    pakiet.Write();
     return true;
   } catch (const ERegistryException&) {
     if (!PlikUzytkownikaNieczytelny) TRVZglosPoOperacji(TRVTekstBleduUstawienUzytkownika(), kTytulUstawien);

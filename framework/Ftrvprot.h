@@ -285,7 +285,8 @@ void TRVZapiszPolozenieOkna(TCustomForm* okno, const AnsiString& klucz, TVelList
 // Runs a write of the user's own settings (a window's placement, a list's
 // columns, remembered options). A write that fails never fails the operation
 // around it: the failure is told once, in Polish, after the operation's own
-// messages. Answers whether the write went through.
+// messages. Its writes reach each file at once, at its end (nested calls
+// leave it to the outermost). Answers whether the write went through.
 bool TRVZapiszUstawieniaUzytkownika(const std::function<void()>& zapis);
 // A warning told after the operation that met it has shown its own messages
 // (from the event loop, once no modal loop begun since is running); the same

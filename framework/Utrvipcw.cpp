@@ -6,6 +6,7 @@
 #include "vcl/core/Utf8.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 
@@ -82,11 +83,50 @@ void UstawSystemoweSeparatory(char32_t tysiecy, char32_t dziesietny) {
   DecimalSeparator = dziesietny;
 }
 
+AnsiString LiczbaDlaUzytkownika(const AnsiString& tekst) {
+  const char32_t separator = SystemowySeparatorDziesietny();
+  if (separator == U'.' || separator == 0) return tekst;
+  // The one point between digits of a signed decimal number, blanks and a
+  // trailing " %" around it.
+  size_t kropka = AnsiString::npos;
+  for (size_t i = 0; i < tekst.size(); ++i) {
+    const char c = tekst[i];
+    if (c == '.') {
+      const auto cyfra = [&](size_t j) { return std::isdigit(static_cast<unsigned char>(tekst[j])) != 0; };
+      if (kropka != AnsiString::npos || i == 0 || i + 1 >= tekst.size() || !cyfra(i - 1) || !cyfra(i + 1))
+        return tekst;
+      kropka = i;
+    } else if (!std::isdigit(static_cast<unsigned char>(c)) && c != '-' && c != ' ' && c != '%') {
+      return tekst;
+    }
+  }
+  if (kropka == AnsiString::npos) return tekst;
+  AnsiString wynik = tekst.substr(0, kropka);
+  vcl::utf8::Append(wynik, separator);
+  return wynik + tekst.substr(kropka + 1);
+}
+
+namespace {
+
+// A typed text with the user's decimal separator as the parser reads it
+// (the parser itself takes "." and ",").
+AnsiString ZSeparatoremParsera(const AnsiString& tekst) {
+  const char32_t separator = SystemowySeparatorDziesietny();
+  if (separator == U'.' || separator == U',' || separator == 0) return tekst;
+  AnsiString znak;
+  vcl::utf8::Append(znak, separator);
+  const size_t gdzie = tekst.find(znak);
+  if (gdzie == AnsiString::npos) return tekst;
+  return tekst.substr(0, gdzie) + "." + tekst.substr(gdzie + znak.size());
+}
+
+}  // namespace
+
 Extended LiczbaZTekstu(const AnsiString& tekst, int miejsca, int tryb, Extended limit) {
   Granice g = ObliczGranice(miejsca, tryb, limit);
   Extended wartosc;
   try {
-    wartosc = TxfTools().FromString(Trim(tekst), g.miejsca, true).Value();
+    wartosc = TxfTools().FromString(ZSeparatoremParsera(Trim(tekst)), g.miejsca, true).Value();
   } catch (const Exception& e) {
     throw ETRVWDError(2405, "", &e);
   } catch (const std::exception&) {

@@ -39,6 +39,12 @@ char32_t SystemowySeparatorTysiecy();
 char32_t SystemowySeparatorDziesietny();
 // Sets both separators; 0 for both takes the user's locale again.
 void UstawSystemoweSeparatory(char32_t tysiecy, char32_t dziesietny);
+// A number text written with the point (LiczbaNaTekst, the ungrouped
+// LiczbaNaTekstZSeparatorami, the tools package) with the decimal separator
+// of the system settings instead, as a window shows it; the point forms stay
+// for files, SQL and stored texts. A text that is no such number (empty, a
+// name) comes back unchanged. LiczbaZTekstu reads both forms.
+AnsiString LiczbaDlaUzytkownika(const AnsiString& tekst);
 
 // Quantities: up to 3 decimals.
 Extended IloscZTekstu(const AnsiString& tekst, int miejsca, bool ujemne);

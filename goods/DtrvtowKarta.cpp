@@ -24,6 +24,7 @@ void TDmTRVTowar::QStanyFieldsIloscGetText(TMField* Sender, AnsiString& Text, bo
   Text.clear();
   if (Sender->GetName() != "BlokadaMag" && !PrawoUzytkownika(Wykazy, 26)) return;
   Text = IloscNaTekst(GetPrecyzjeJM(), DisplayText, IloscZPola(Sender, UjemnaDozwolona(Sender)));
+  if (DisplayText) Text = LiczbaDlaUzytkownika(Text);
 }
 
 void TDmTRVTowar::QStanyFieldsIloscSetText(TMField* Sender, const AnsiString& Text) {

@@ -299,9 +299,9 @@ void TTRVPGSDanaNarzCena::DodajDoAgregatu(AgregatDanych& agregat, bool jestWarto
 
 AnsiString TTRVPGSDanaNarzCena::TekstAgregatu(AgregatDanych& agregat) {
   if (agregat.Licznik1 == 0) return "";
-  AnsiString t = KwotaNaTekst(false, agregat.Wartosc);
+  AnsiString t = LiczbaDlaUzytkownika(KwotaNaTekst(false, agregat.Wartosc));
   if (agregat.Licznik1 >= 2 && PorownajZaokraglone(2, agregat.Wartosc, agregat.WartoscMax) != 0)
-    t += ".." + KwotaNaTekst(false, agregat.WartoscMax);
+    t += ".." + LiczbaDlaUzytkownika(KwotaNaTekst(false, agregat.WartoscMax));
   return t;
 }
 
@@ -354,7 +354,7 @@ void TTRVPGSDanaStanMag::DodajDoAgregatu(AgregatDanych& agregat, bool jestWartos
 }
 
 AnsiString TTRVPGSDanaStanMag::TekstAgregatu(AgregatDanych& agregat) {
-  return agregat.Licznik1 == 0 ? AnsiString() : IloscNaTekst(3, false, agregat.Wartosc);
+  return agregat.Licznik1 == 0 ? AnsiString() : LiczbaDlaUzytkownika(IloscNaTekst(3, false, agregat.Wartosc));
 }
 
 // ---------------------------------------------------------------- request

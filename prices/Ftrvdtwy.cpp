@@ -6,6 +6,7 @@
 #include "qx7tools/Velcont.h"
 #include "vcl/core/DataModule.h"
 #include "framework/Utrvform.h"
+#include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "qx7tools/Txftools.h"
 #include "vcl/ui/StdCtrls.h"
@@ -86,7 +87,7 @@ void TFmTRVDodajTowaryDoWybranych::GetTekstKontrolki(AnsiString& tekst, TWinCont
   if (kontrolka == MEdRabat) {
     const Extended procent = Rabat.GetWartosc() * 100;
     if (doWyswietlenia)
-      tekst = Rabat.GetWartosc() > 0 ? TxfTools::ToString(procent, 0, 2) + " %" : AnsiString();
+      tekst = Rabat.GetWartosc() > 0 ? LiczbaDlaUzytkownika(TxfTools::ToString(procent, 0, 2)) + " %" : AnsiString();
     else
       tekst = TxfTools::ToString(procent, 0, 2);
     return;

@@ -86,8 +86,8 @@ int TFmTRVTary::WczytajTary(const AnsiString& tekst) {
 }
 
 void TFmTRVTary::DSTaryFieldsTaraGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {
-  (void)DisplayText;
   Text = IloscNaTekst(3, true, IloscZPola(Sender, true));
+  if (DisplayText) Text = LiczbaDlaUzytkownika(Text);
 }
 
 void TFmTRVTary::EnterWKontrolce(TWinControl* kontrolka, bool& przejdzDalej, bool ctrlEnter) {

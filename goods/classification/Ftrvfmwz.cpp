@@ -444,7 +444,7 @@ void TFmTRVFormularzWzorca::GrPozycjeGetText(TMCustomGrid*, int ACol, int ARow, 
       x = k == kPrzychod ? wz->GetIloscPlus(ARow) : wz->GetIloscMinus(ARow);
     else
       x = k == kPrzychod ? wz->GetIlosc(ARow) : -wz->GetIlosc(ARow);
-    if (x > 0) Txt = IloscNaTekst(d.Precyzja, true, x);
+    if (x > 0) Txt = LiczbaDlaUzytkownika(IloscNaTekst(d.Precyzja, true, x));
   } else if ((k == kWartoscEw || k == kWartoscDet) && jest) {
     const Extended q = wz->GetIlosc(ARow);
     if (q == 0) return;

@@ -255,11 +255,11 @@ void TFmTRVHistoriaDostaw::CenaPoRabGetText(TMField* Sender, AnsiString& Text, b
 }
 
 void TFmTRVHistoriaDostaw::IloscPlusGetText(TMField* Sender, AnsiString& Text, bool) {
-  Text = Sender->GetIsNull() ? AnsiString() : IloscNaTekst(3, true, IloscZeZnakiem());
+  Text = Sender->GetIsNull() ? AnsiString() : LiczbaDlaUzytkownika(IloscNaTekst(3, true, IloscZeZnakiem()));
 }
 
 void TFmTRVHistoriaDostaw::PozostaloGetText(TMField* Sender, AnsiString& Text, bool) {
-  Text = Sender->GetIsNull() ? AnsiString() : IloscNaTekst(3, true, IloscZPola(Sender, false));
+  Text = Sender->GetIsNull() ? AnsiString() : LiczbaDlaUzytkownika(IloscNaTekst(3, true, IloscZPola(Sender, false)));
 }
 
 void TFmTRVHistoriaDostaw::CenaDetGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {

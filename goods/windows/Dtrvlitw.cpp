@@ -736,6 +736,7 @@ void TDmTRVListaTowarow::QueryFieldsIloscGetText(TMField* Sender, AnsiString& Te
   Text.clear();
   const int typ = Query->FieldByName("TypTowaru")->GetAsInteger();
   if (typ == 0 || typ == 1) Text = IloscNaTekst(3, DisplayText, IloscZPola(Sender, true));
+  if (DisplayText) Text = LiczbaDlaUzytkownika(Text);
 }
 
 void TDmTRVListaTowarow::QueryFieldsJMGetText(TMField* Sender, AnsiString& Text, bool DisplayText) {

@@ -90,9 +90,9 @@ void TFmTRVFormularzTowaru::GrStanyRazemGetText(TMCustomGrid*, int ACol, int, An
   if (ACol == 0)
     Txt = "Razem:";
   else if (ACol == 1 && Prawo(26))
-    Txt = IloscNaTekst(t->GetPrecyzjeJM(), true, t->GetStanRazem());
+    Txt = LiczbaDlaUzytkownika(IloscNaTekst(t->GetPrecyzjeJM(), true, t->GetStanRazem()));
   else if (ACol == 2)
-    Txt = IloscNaTekst(t->GetPrecyzjeJM(), true, t->GetBlokadaRazem());
+    Txt = LiczbaDlaUzytkownika(IloscNaTekst(t->GetPrecyzjeJM(), true, t->GetBlokadaRazem()));
 }
 
 void TFmTRVFormularzTowaru::GrStanyRazemGetAlignment(TMCustomGrid*, int, int, TMAlignment& Al) { Al = maRightBottom; }
@@ -119,7 +119,7 @@ void TFmTRVFormularzTowaru::GrDodKodyGetText(TMCustomGrid*, int ACol, int ARow, 
     case 2:
       if (t->GetPrefPLUKoduDod(ARow) > 0) Txt = IntToStr(t->GetPrefPLUKoduDod(ARow));
       break;
-    case 3: Txt = IloscNaTekst(0, true, t->GetIleWKodzieDod(ARow)); break;
+    case 3: Txt = LiczbaDlaUzytkownika(IloscNaTekst(0, true, t->GetIleWKodzieDod(ARow))); break;
     case 4: Txt = NazwaPoziomuCenKrotka(t->GetPoziomCenKoduDod(ARow)); break;
     default: break;
   }

@@ -46,6 +46,13 @@ TTRVTekstyKartyTowaru::TTRVTekstyKartyTowaru(TDmTRVTowar* towar, const TTRVStanT
     : Stan(stan), Towar(towar) {}
 
 bool TTRVTekstyKartyTowaru::GetTekst(AnsiString& tekst, const AnsiString& nazwa, bool doWyswietlenia) {
+  if (!TekstLiczby(tekst, nazwa, doWyswietlenia)) return false;
+  // Every editor's number shown as the prices are, with the user's separator.
+  if (doWyswietlenia) tekst = LiczbaDlaUzytkownika(tekst);
+  return true;
+}
+
+bool TTRVTekstyKartyTowaru::TekstLiczby(AnsiString& tekst, const AnsiString& nazwa, bool doWyswietlenia) {
   TDmTRVTowar* t = Towar;
   const TTRVStanTekstowKarty& s = Stan;
   const bool hq = s.CentralaZarzadzaTowarami;

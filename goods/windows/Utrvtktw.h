@@ -80,5 +80,8 @@ public:
   TTRVStanTekstowKarty Stan;
 
 private:
+  // GetTekst's text as the helpers write it (the point in quantities and
+  // percents).
+  bool TekstLiczby(AnsiString& tekst, const AnsiString& nazwa, bool doWyswietlenia);
   TDmTRVTowar* Towar;
 };

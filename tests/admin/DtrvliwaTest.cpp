@@ -152,7 +152,7 @@ TEST_F(ListaWalut, TheStatementsOrderAndTheLatestTableNumbers) {
     }
     EXPECT_EQ(w, p.wiersze) << p.pole;
   }
-  EXPECT_EQ(lista->Query->FieldByName("Kurs")->GetDisplayText(), "1.0000");
+  EXPECT_EQ(lista->Query->FieldByName("Kurs")->GetDisplayText(), "1,0000");
   AnsiString pole = "nrtabeli";
   EXPECT_TRUE(lista->CzyPoleSortowania(pole));
   EXPECT_EQ(pole, "NrTabeli");

@@ -234,7 +234,7 @@ TEST_F(HistoriaKursow, OnlyTheChangedDaysAreWritten) {
   EXPECT_EQ(w->QKursy->FieldByName("Data")->GetDisplayText(), TdtTools::ToString(TDateTime(45002), 1));
   w->QKursy->SetPosition(0);
   EXPECT_EQ(w->QKursy->FieldByName("Spread")->GetDisplayText(), SpreadNaTekst(2, 0.01));
-  EXPECT_EQ(w->QKursy->FieldByName("Kurs")->GetDisplayText(), KursNaTekst(false, 3.939));
+  EXPECT_EQ(w->QKursy->FieldByName("Kurs")->GetDisplayText(), "3,9390");
   w->QKursy->SetPosition(1);
   EXPECT_EQ(w->QKursy->FieldByName("KursZak")->GetDisplayText(), "");
   // Day 45000 emptied on the buying side keeps its selling side.

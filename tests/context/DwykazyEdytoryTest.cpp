@@ -393,7 +393,7 @@ TEST_F(Edytory, WholeNumberFamiliesBoundWhatIsStoredTypedOrStepped) {
 TEST_F(Edytory, PercentFamiliesStoreWhatTheModifierHolds) {
   TMCfgParam* r = P(27);
   r->SetValue("0.123");
-  EXPECT_EQ(Pokaz(r), "12.3 %");
+  EXPECT_EQ(Pokaz(r), "12,3 %");
   EXPECT_EQ(Edycja(r), "12.3");
   Strzalka(r, false);
   EXPECT_EQ(r->GetValue(), "0.13");
@@ -403,7 +403,7 @@ TEST_F(Edytory, PercentFamiliesStoreWhatTheModifierHolds) {
     ADD_FAILURE() << "150 % taken";
   } catch (const ETRVWDError& e) {
     EXPECT_EQ(e.GetKod(), 2402);
-    EXPECT_EQ(e.TekstDodatkowy, "Dopuszczalny zakres:\r\n0 % .. 99.99 %");
+    EXPECT_EQ(e.TekstDodatkowy, "Dopuszczalny zakres:\r\n0 % .. 99,99 %");
   }
   EXPECT_EQ(r->GetValue(), "0.123");
   Wpisz(r, " ");

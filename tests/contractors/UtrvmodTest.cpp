@@ -92,7 +92,7 @@ TEST(Modyfikatory, PercentTexts) {
     const char* tekst;
   };
   const Przypadek przypadki[] = {
-      {0.00004L, 2, false, true, ""},   {0.00004L, 2, true, true, "0.00 %"}, {0.125L, 5, true, false, "12.50"},
+      {0.00004L, 2, false, true, ""},   {0.00004L, 2, true, true, "0,00 %"}, {0.125L, 5, true, false, "12,50"},
       {0.125L, 0, true, true, "13 %"},  {0.125L, -1, false, false, "13"},    {0, 1, false, false, ""},
   };
   for (const auto& p : przypadki) {
@@ -102,9 +102,10 @@ TEST(Modyfikatory, PercentTexts) {
   }
   TTRVRabatKontrahenta r;
   r.SetWartosc(0.125L);
+  // The texts shown have the user's separator; the text to edit keeps the point.
   EXPECT_EQ(r.GetTekst(), "12.5");
-  EXPECT_EQ(r.GetTekstZProcentem(), "12.5 %");
-  EXPECT_EQ(r.GetTekstDwaMiejsca(), "12.50");
+  EXPECT_EQ(r.GetTekstZProcentem(), "12,5 %");
+  EXPECT_EQ(r.GetTekstDwaMiejsca(), "12,50");
 }
 
 TEST(Modyfikatory, SetTekstParsesAPercentOrRaises2402KeepingTheValue) {
@@ -120,7 +121,7 @@ TEST(Modyfikatory, SetTekstParsesAPercentOrRaises2402KeepingTheValue) {
     FAIL() << "100 % accepted";
   } catch (const ETRVWDError& e) {
     EXPECT_EQ(e.GetKod(), 2402);
-    EXPECT_EQ(e.TekstDodatkowy, "Dopuszczalny zakres:\r\n0 % .. 99.99 %");
+    EXPECT_EQ(e.TekstDodatkowy, "Dopuszczalny zakres:\r\n0 % .. 99,99 %");
     EXPECT_EQ(e.Inner(), nullptr);
   }
   EXPECT_LICZBA(r.GetWartosc(), 0.05L);
@@ -136,7 +137,7 @@ TEST(Modyfikatory, SetTekstParsesAPercentOrRaises2402KeepingTheValue) {
   try {
     m.ZglosBladZakresu(nullptr);
   } catch (const ETRVWDError& e) {
-    EXPECT_EQ(e.TekstDodatkowy, "Dopuszczalny zakres:\r\n-99.99 % .. 99999999.99 %");
+    EXPECT_EQ(e.TekstDodatkowy, "Dopuszczalny zakres:\r\n-99,99 % .. 99999999,99 %");
   }
 }
 

@@ -110,12 +110,12 @@ TEST_F(Waga, ReadingsAreShownUntilTheFinalWeight) {
     EXPECT_TRUE(z->Timer->GetEnabled());
     EXPECT_EQ(z->Timer->GetInterval(), 200u);
     Zwaz(f);
-    EXPECT_EQ(z->PanMasa->GetCaption(), IloscNaTekst(3, true, 1.2345L) + " ");
+    EXPECT_EQ(z->PanMasa->GetCaption(), "1,235 ");
     Zwaz(f);
     EXPECT_EQ(z->OstatniaWaga, 1.2345L);
     Zwaz(f);
     EXPECT_EQ(z->OstatniaWaga, 1.2352L);
-    EXPECT_EQ(z->PanMasa->GetCaption(), IloscNaTekst(3, true, 1.2352L) + " ");
+    EXPECT_EQ(z->PanMasa->GetCaption(), "1,235 ");
     EXPECT_TRUE(z->Timer->GetEnabled());
     trvtest::CheckWindow(z, "Zwaz");
     EXPECT_EQ(z->StatBar->FindButton("Anuluj")->GetText(), "Rezygnacja");

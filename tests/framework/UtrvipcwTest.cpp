@@ -192,6 +192,24 @@ TEST_F(UtrvipcwTest, LiczbaNaTekst) {
   EXPECT_EQ(IloscNaTekst(2, true, 1.5L), "1.50");
 }
 
+// What a window shows of a point form has the user's separator, and the
+// text typed back reads; a text that is no number stays as it is.
+TEST_F(UtrvipcwTest, LiczbaDlaUzytkownikaIZPowrotem) {
+  const std::pair<const char*, const char*> przypadki[] = {
+      {"1.500", "1,500"}, {"-23.50", "-23,50"}, {"12.5 %", "12,5 %"}, {"2", "2"},     {"", ""},
+      {"0.1.2", "0.1.2"}, {"v1.5", "v1.5"},     {".5", ".5"},         {"5.", "5."}, {"1 234.5", "1 234,5"},
+  };
+  for (const auto& [z, na] : przypadki) EXPECT_EQ(LiczbaDlaUzytkownika(z), na) << z;
+  EXPECT_DOUBLE_EQ(static_cast<double>(IloscZTekstu(LiczbaDlaUzytkownika(IloscNaTekst(3, true, 1.5L)), 3, false)), 1.5);
+  // A separator the parser does not know reads too.
+  UstawSystemoweSeparatory(0x202F, 0x00B7);
+  EXPECT_EQ(LiczbaDlaUzytkownika("23.50"), "23\u00B750");
+  EXPECT_DOUBLE_EQ(static_cast<double>(KwotaZTekstu("23\u00B750")), 23.5);
+  EXPECT_DOUBLE_EQ(static_cast<double>(KwotaZTekstu("23.50")), 23.5);
+  UstawSystemoweSeparatory(',', '.');
+  EXPECT_EQ(LiczbaDlaUzytkownika("23.50"), "23.50");
+}
+
 TEST_F(UtrvipcwTest, Kursy) {
   struct {
     Extended (*f)(Extended, Extended);

@@ -457,7 +457,7 @@ TEST_F(ListaTowarow, RowTexts) {
   EXPECT_EQ(Tekst("UkrycNaKasie"), "NIE");
   // Item 1 has no value of its own: its category's default.
   EXPECT_EQ(Tekst("WartParam1"), "torebka");
-  EXPECT_EQ(Tekst("Ilosc"), IloscNaTekst(3, true, 25.5L));
+  EXPECT_EQ(Tekst("Ilosc"), "25,500");
   // Gross prices with setting 0 (8 %).
   Ustawienie(0, 1);
   EXPECT_EQ(Tekst("CenaDet"), CenaNaTekst(true, 13.5L) + " -> " + CenaNaTekst(true, 14.04L));
@@ -538,12 +538,12 @@ TEST_F(ListaTowarow, RowAccessorsModifiersAndAnEditedItemsRow) {
   EXPECT_FALSE(lista->CzyStareCenyTowaru());
   EXPECT_EQ(lista->GetStawkaVat(), 800);
   // A markup of 30 % shown as the margin it makes, or as itself.
-  EXPECT_EQ(Tekst("Marza"), "23.08");
+  EXPECT_EQ(Tekst("Marza"), "23,08");
   Ustawienie(1, 1);
-  EXPECT_EQ(Tekst("Marza"), "30.00");
-  EXPECT_EQ(Tekst("MarzaEf"), "30.00");
-  EXPECT_EQ(Tekst("MinRabatZReki"), "5.0 %");
-  EXPECT_EQ(Tekst("MaxRabatZReki"), "15.0 %");
+  EXPECT_EQ(Tekst("Marza"), "30,00");
+  EXPECT_EQ(Tekst("MarzaEf"), "30,00");
+  EXPECT_EQ(Tekst("MinRabatZReki"), "5,0 %");
+  EXPECT_EQ(Tekst("MaxRabatZReki"), "15,0 %");
   EXPECT_EQ(Tekst("Zmiana"), TdtTools::ToString(Date(), 1));
   ASSERT_TRUE(NaTowarze(2));
   EXPECT_TRUE(lista->CzyStareCenyTowaru(lista.get()));
@@ -704,9 +704,9 @@ TEST_F(ListaTowarow, WholesaleDiscountAndNightSurchargeTexts) {
     int odCenyZak;
     const char *hurt, *hurtEf, *noc, *nocEf;
   } przypadki[] = {
-      {0, "10.00", "15.38", "5.00", "7.14"},
+      {0, "10,00", "15,38", "5,00", "7,14"},
       // Stored values shown as margins; (11 - 10) / 11 and (14 - 10) / 14.
-      {1, "9.09", "9.09", "4.76", "28.57"},
+      {1, "9,09", "9,09", "4,76", "28,57"},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.odCenyZak);

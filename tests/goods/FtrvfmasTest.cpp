@@ -98,7 +98,7 @@ TEST_F(FormularzAsortymentu, ANewAssortmentAndItsTitleAfterTheSave) {
     for (int i = 0; i < 4; ++i) PressKey(f, VK_DELETE);
     TypeText(f, "30");
     PressKey(f, VK_TAB);
-    EXPECT_EQ(Tekst(f->MEdMarza), "30.00");
+    EXPECT_EQ(Tekst(f->MEdMarza), "30,00");
     script.AnswerBox(IDYES);
     PressKey(f, VK_F2);
   }));
@@ -107,7 +107,7 @@ TEST_F(FormularzAsortymentu, ANewAssortmentAndItsTitleAfterTheSave) {
   Edytuj(a->GetId(), [&](TFmTRVFormularzAsortymentu* f) {
     EXPECT_EQ(f->GetCaption(), "Asortyment [" + id + "]");
     EXPECT_EQ(f->LblRodzic->GetCaption(), "To jest jeden z głównych asortymentów.");
-    EXPECT_EQ(Tekst(f->MEdMarza), "30.00");
+    EXPECT_EQ(Tekst(f->MEdMarza), "30,00");
   });
 }
 

@@ -134,7 +134,7 @@ TEST_F(KartaTowaruCeny, MarginLeftWithTabStoresItAloneAndWithEnterRecalculatesTh
       EXPECT_DOUBLE_EQ(D(t->GetCenaEw()), 7) << p.opis;
       if (p.klawisz == VK_RETURN) {
         EXPECT_EQ(Pokazany(f->MEdCenaDet), "9,10") << p.opis;
-        EXPECT_EQ(Pokazany(f->MEdMarzaEfektywna), "30.00") << p.opis;
+        EXPECT_EQ(Pokazany(f->MEdMarzaEfektywna), "30,00") << p.opis;
         EXPECT_NE(f->GetAktywnaKontrolka(), f->MEdMarza) << p.opis;
       } else {
         EXPECT_EQ(Pokazany(f->MEdMarzaEfektywna), przed) << p.opis;
@@ -186,7 +186,7 @@ TEST_F(KartaTowaruCeny, EnterInTheWholesaleOrNightPriceChangesNoOtherPrice) {
     EXPECT_DOUBLE_EQ(D(t->GetCenaDod()), 9.5);
     EXPECT_NE(Pokazany(f->MEdHurtRabatEfektywny), rabat);
     // 12 over 10 as a margin of the night price.
-    EXPECT_EQ(Pokazany(f->MEdNocNarzutEfektywny), "16.67");
+    EXPECT_EQ(Pokazany(f->MEdNocNarzutEfektywny), "16,67");
     // Enter in the retail price moves the wholesale and night prices along
     // their modifiers (none here).
     Wpisz(f, f->MEdCenaDet, "10,40", VK_RETURN);
@@ -317,6 +317,46 @@ TEST_F(KartaTowaruCeny, EditorLeftWithItsShownTextStoresNothing) {
     Application->ProcessMessages();
   }));
   EXPECT_DOUBLE_EQ(Liczba("select CenaDet from Towar where TowId = 10"), 10.0049);
+}
+
+// Every number the card shows has the user's decimal separator, as its
+// prices do: margins, quantities, stock, logistic data. A shown number typed
+// back reads as it is shown.
+TEST_F(KartaTowaruCeny, NumbersShowTheUsersDecimalSeparatorAndTypedBackRead) {
+  baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (2, 'kg', 3)");
+  baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Magazyn główny')");
+  baza->ExecSQL("insert into Istw (TowId, MagId, StanMag, BlokadaMag, CenaMag) values (10, 1, 14.25, 1.5, 2338.08)");
+  baza->ExecSQL(
+      "update Towar set JMId = 2, CenaEw = 2338.08, CenaDet = 2888.03, CenaHurt = 2744, CenaDod = 2800,"
+      " CenaNoc = 3100, Marza = 0.235, OpcjaMarzy = 1, IleWZgrzewce = 1.5, Waga = 1250 where TowId = 10");
+  EXPECT_TRUE(Edytuj([&](TFmTRVFormularzTowaru* f) {
+    EXPECT_EQ(Pokazany(f->MEdCenaEw), "2 338,08");
+    EXPECT_EQ(Pokazany(f->MEdCenaDet), "2 888,03");
+    EXPECT_EQ(Pokazany(f->MEdMarza), "23,50");
+    EXPECT_EQ(Pokazany(f->MEdIloscOgolem), "12,750");
+    EXPECT_EQ(Pokazany(f->MEdIleWZgrzewce), "1,500");
+    EXPECT_EQ(Pokazany(f->MEdWaga), "1,250");
+    AnsiString razem;
+    f->GrStanyRazemGetText(nullptr, 1, 0, razem);
+    EXPECT_EQ(razem, "14,250");
+    CheckWindow(f, "FmTRVFormularzTowaru-liczby");
+
+    Wpisz(f, f->MEdMarza, "24,5", VK_TAB);
+    EXPECT_DOUBLE_EQ(D(t->GetMarza()), 0.245);
+    EXPECT_EQ(Pokazany(f->MEdMarza), "24,50");
+    f->PgCtrl->SetActivePage(f->TsOpisDodatkowy);
+    Application->ProcessMessages();
+    Wpisz(f, f->MEdIleWZgrzewce, "2,25", VK_TAB);
+    EXPECT_DOUBLE_EQ(D(t->GetIleWZgrzewce()), 2.25);
+    EXPECT_EQ(Pokazany(f->MEdIleWZgrzewce), "2,250");
+    CheckWindow(f, "FmTRVFormularzTowaru-liczby-opis");
+    EXPECT_TRUE(TakeExceptions().empty());
+    script.AnswerBox(IDYES);
+    PressKey(f, VK_F2);
+    Application->ProcessMessages();
+  }));
+  EXPECT_DOUBLE_EQ(Liczba("select Marza from Towar where TowId = 10"), 0.245);
+  EXPECT_DOUBLE_EQ(Liczba("select IleWZgrzewce from Towar where TowId = 10"), 2.25);
 }
 
 TEST_F(KartaTowaruCeny, LowestManualDiscountAboveTheHighestRaisesItAndShowsItAtOnce) {

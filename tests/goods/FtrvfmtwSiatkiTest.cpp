@@ -182,7 +182,7 @@ TEST_F(KartaSiatki, PriceLevelByFirstLettersAndAnEmptyQuantityStoresOne) {
     EXPECT_EQ(t->GetIleWKodzieDod(0), 1);
     f->GrDodKodyAcceptText(f->GrDodKody, 3, 0, "0,125", -1);
     f->GrDodKody->DoGetText(3, 0, s);
-    EXPECT_EQ(s, "0.125");
+    EXPECT_EQ(s, "0,125");
     f->GrDodKodyAcceptText(f->GrDodKody, 2, 0, "abc", -1);
     EXPECT_EQ(t->GetPrefPLUKoduDod(0), 0);
   });
@@ -257,9 +257,9 @@ TEST_F(KartaSiatki, StockTextsFollowTheRightsAndTheTotalsRowSumsThem) {
     std::string razemStan;
   };
   const Przypadek przypadki[] = {
-      {{11, 12, 13, 26}, {"Magazyn główny", "12.000", "2.000", "6,50", "1.000", "20.000"}, "16.000"},
-      {{11, 12, 13}, {"Magazyn główny", "", "2.000", "6,50", "", ""}, ""},
-      {{11, 12, 26}, {"Magazyn główny", "12.000", "2.000", "", "1.000", "20.000"}, "16.000"},
+      {{11, 12, 13, 26}, {"Magazyn główny", "12,000", "2,000", "6,50", "1,000", "20,000"}, "16,000"},
+      {{11, 12, 13}, {"Magazyn główny", "", "2,000", "6,50", "", ""}, ""},
+      {{11, 12, 26}, {"Magazyn główny", "12,000", "2,000", "", "1,000", "20,000"}, "16,000"},
   };
   for (const Przypadek& p : przypadki) {
     Prawa(p.prawa);
@@ -269,7 +269,7 @@ TEST_F(KartaSiatki, StockTextsFollowTheRightsAndTheTotalsRowSumsThem) {
       for (int c = 0; c < 6; ++c) EXPECT_EQ(Tekst(f->GrStany, c, 0), p.wiersz0[c]) << c;
       EXPECT_EQ(Tekst(f->GrStanyRazem, 0, 0), "Razem:");
       EXPECT_EQ(Tekst(f->GrStanyRazem, 1, 0), p.razemStan);
-      EXPECT_EQ(Tekst(f->GrStanyRazem, 2, 0), "3.000");
+      EXPECT_EQ(Tekst(f->GrStanyRazem, 2, 0), "3,000");
       EXPECT_EQ(Tekst(f->GrStanyRazem, 3, 0), "");
       TColor bg = clWindow, fg = clWindowText;
       f->GrStanyRazem->DoGetColors(0, 0, bg, fg, false);
@@ -303,7 +303,7 @@ TEST_F(KartaSiatki, NarrowRightsTickedInTheUsersGridGiveNothingMore) {
     EXPECT_FALSE(f->CzyEdycja());
     EXPECT_FALSE(f->CzyMoznaEdytowac());
     Zakladka(f, f->TsStany);
-    EXPECT_EQ(Tekst(f->GrStany, 1, 0), "12.000");
+    EXPECT_EQ(Tekst(f->GrStany, 1, 0), "12,000");
     EXPECT_EQ(Tekst(f->GrStany, 3, 0), "6,50");
     EXPECT_TRUE(f->GrStany->GetReadOnly());
   });
@@ -393,7 +393,7 @@ TEST_F(KartaSiatki, TypedStockCellsRefuseANegativeLimitAndRefreshThePrices) {
     g->CancelEditor();
     t->QStany->First();
     EXPECT_EQ(t->QStany->FieldByName("StanMax")->GetAsExtended(), 20);
-    EXPECT_EQ(Tekst(g, 5, 0), "20.000");
+    EXPECT_EQ(Tekst(g, 5, 0), "20,000");
     // A higher warehouse price: the lowest sale price follows after the edit.
     auto minCena = [f] {
       AnsiString s;

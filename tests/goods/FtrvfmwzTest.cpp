@@ -221,7 +221,7 @@ TEST_F(FormularzWzorca, ANewRecipeTakesTheFirstPickAndItsQuantityIntoTheName) {
     EXPECT_EQ(f->GrPozycje->GetSelCol(), f->IndeksKolumny("Rozchod"));
     Wpisz(f, "1,5");
     EXPECT_EQ(wz->GetIlosc(1), -1.5L);
-    EXPECT_EQ(Komorka(f, "Rozchod", 1), "1.500");
+    EXPECT_EQ(Komorka(f, "Rozchod", 1), "1,500");
     EXPECT_EQ(Komorka(f, "WartoscEw", 1), "-3,75");
     EXPECT_EQ(f->MEdRazemZak->GetText(), "3,85");
     EXPECT_EQ(f->MEdRazemSp->GetText(), "7,00");
@@ -290,7 +290,7 @@ TEST_F(FormularzWzorca, AMovePatternAddsPairsAndTheIssueFillsTheReceipt) {
     Wpisz(f, "5");
     EXPECT_EQ(wz->GetIloscMinus(0), 5);
     EXPECT_EQ(wz->GetIloscPlus(1), 5);
-    EXPECT_EQ(Komorka(f, "Rozchod", 0), "5.000");
+    EXPECT_EQ(Komorka(f, "Rozchod", 0), "5,000");
     EXPECT_EQ(Komorka(f, "Przychod", 1), "5");
     // The forward move on a move pattern takes the next row's column.
     EXPECT_EQ(f->GrPozycje->GetSelRow(), 1);
@@ -604,7 +604,7 @@ TEST_F(FormularzWzorca, WithoutRight24ThePatternIsReadOnly) {
     EXPECT_FALSE(f->MEdStrata->GetEnabled());
     EXPECT_EQ(f->MEdStrata->GetText(), "5.0");
     EXPECT_EQ(f->GrPozycje->GetRows(), 2);
-    EXPECT_EQ(Komorka(f, "Rozchod", 0), "4.000");
+    EXPECT_EQ(Komorka(f, "Rozchod", 0), "4,000");
     NaWierszu(f, 0);
     for (const char* b : {"Usun", "Przesun", "WGore", "WDol", "KartaTowaru"})
       EXPECT_FALSE(f->SBarPozycje->ButtonByName(b)->GetEnabled()) << b;

@@ -165,14 +165,14 @@ TEST_F(HistoriaDostaw, WhatIsLeftIsSpreadFromTheNewestDeliveryAndReturnsUseNoSto
     const auto w = Wiersze(h);
     ASSERT_EQ(w.size(), 5u);
     const std::string dzis2 = TdtTools::ToString(Date() - 2, 1);
-    EXPECT_EQ(w[0], (std::vector<std::string>{dzis2, "PZ 3/2026", "FZ 12/2026", "6.000", "6.000", "2,60", "3,20",
+    EXPECT_EQ(w[0], (std::vector<std::string>{dzis2, "PZ 3/2026", "FZ 12/2026", "6,000", "6,000", "2,60", "3,20",
                                               "Młyn Zbożowy Wąsosz Sp. z o.o."}));
     EXPECT_EQ(w[1][1], "PZ 4/2026");
-    EXPECT_EQ(w[1][4], "1.000");
+    EXPECT_EQ(w[1][4], "1,000");
     EXPECT_EQ(w[2][1], "ZW 1/2026");
-    EXPECT_EQ(w[2][3], "-2.000");
+    EXPECT_EQ(w[2][3], "-2,000");
     EXPECT_EQ(w[2][4], "");
-    EXPECT_EQ(Kolumna(h, 4), (std::vector<std::string>{"6.000", "1.000", "", "3.000", "0.000"}));
+    EXPECT_EQ(Kolumna(h, 4), (std::vector<std::string>{"6,000", "1,000", "", "3,000", "0,000"}));
     CheckWindow(h, "FmTRVHistoriaDostaw");
   }));
 }
@@ -183,7 +183,7 @@ TEST_F(HistoriaDostaw, StockTenOverThreeDeliveriesOfSix) {
   Dostawa(3, 3, "PZ 3/2026", 6);
   EXPECT_TRUE(Pokaz([](TFmTRVHistoriaDostaw* h) {
     EXPECT_EQ(Kolumna(h, 1), (std::vector<std::string>{"PZ 3/2026", "PZ 2/2026", "PZ 1/2026"}));
-    EXPECT_EQ(Kolumna(h, 4), (std::vector<std::string>{"6.000", "4.000", "0.000"}));
+    EXPECT_EQ(Kolumna(h, 4), (std::vector<std::string>{"6,000", "4,000", "0,000"}));
   }));
 }
 
@@ -218,11 +218,11 @@ TEST_F(HistoriaDostaw, AHeaderClickSortsAndASecondClickReverses) {
     EXPECT_EQ(Kolumna(h, 1), (V{"PZ 1/2026", "PZ 2/2026", "PZ 3/2026", "PZ 4/2026"}));
     EXPECT_EQ(h->HdHistoria->GetSections()->GetSections(0)->GetSecondImageIndex(), 11);
     KliknijSekcje(h, 3);  // Ilość
-    EXPECT_EQ(Kolumna(h, 3), (V{"1.000", "3.000", "5.000", "8.000"}));
+    EXPECT_EQ(Kolumna(h, 3), (V{"1,000", "3,000", "5,000", "8,000"}));
     EXPECT_EQ(h->HdHistoria->GetSections()->GetSections(0)->GetSecondImageIndex(), -1);
     EXPECT_EQ(h->HdHistoria->GetSections()->GetSections(3)->GetSecondImageIndex(), 10);
     KliknijSekcje(h, 3);
-    EXPECT_EQ(Kolumna(h, 3), (V{"8.000", "5.000", "3.000", "1.000"}));
+    EXPECT_EQ(Kolumna(h, 3), (V{"8,000", "5,000", "3,000", "1,000"}));
     // Prices equal at 2 decimals: the later date, then the higher sequence first.
     KliknijSekcje(h, 5);
     EXPECT_EQ(Kolumna(h, 1), (V{"PZ 4/2026", "PZ 3/2026", "PZ 2/2026", "PZ 1/2026"}));

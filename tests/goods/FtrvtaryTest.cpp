@@ -67,9 +67,9 @@ TEST_F(WyborTary, SeveralTaresShowTheDialogAndEnterTakesTheCurrentOne) {
     EXPECT_EQ(d->GrTary->GetSelRow(), 0);
     AnsiString t;
     d->GrTary->DoGetText(0, 0, t);
-    EXPECT_EQ(t, "0.250");
+    EXPECT_EQ(t, "0,250");
     d->GrTary->DoGetText(0, 1, t);
-    EXPECT_EQ(t, "1.500");
+    EXPECT_EQ(t, "1,500");
     CheckWindow(d, "FmTRVTary");
     // Not smaller than 200 x 150.
     d->SetBounds(d->GetLeft(), d->GetTop(), 120, 90);

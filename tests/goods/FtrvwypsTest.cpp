@@ -202,10 +202,10 @@ TEST_F(PorownanieSklepow, ShopsAndGroupsAreComparedSideBySide) {
   EXPECT_EQ(okno->GetAktywnaKontrolka(), okno->CbPole);
   Wybierz(okno->CbPole, 5);
   EXPECT_EQ(okno->TypyDanych->GetTypBiezacy(), 6);
-  EXPECT_EQ(CzekajNaKomorke(0, 3), "3.35");
-  EXPECT_EQ(CzekajNaKomorke(1, 3), "3.66");
+  EXPECT_EQ(CzekajNaKomorke(0, 3), "3,35");
+  EXPECT_EQ(CzekajNaKomorke(1, 3), "3,66");
   EXPECT_EQ(CzekajNaKomorke(4, 3), "");
-  EXPECT_EQ(CzekajNaKomorke(1, 0), "5.03");
+  EXPECT_EQ(CzekajNaKomorke(1, 0), "5,03");
   TMAlignment w = maLeftTop;
   okno->GrSklepy->OnGetAlignment(okno->GrSklepy, 1, 0, w);
   EXPECT_EQ(w, maRightBottom);
@@ -224,10 +224,10 @@ TEST_F(PorownanieSklepow, ShopsAndGroupsAreComparedSideBySide) {
   EXPECT_EQ(Tytuly(), "Północ|Południe");
   EXPECT_EQ(NadKolumna(0), "2 sklepy");
   EXPECT_EQ(NadKolumna(1), "2 sklepy");
-  EXPECT_EQ(CzekajNaKomorke(0, 3), "3.35");
-  EXPECT_EQ(CzekajNaKomorke(1, 3), "3.56..3.66");
-  EXPECT_EQ(CzekajNaKomorke(1, 2), "7.86..8.39");
-  EXPECT_EQ(CzekajNaKomorke(0, 4), "29.19..29.82");
+  EXPECT_EQ(CzekajNaKomorke(0, 3), "3,35");
+  EXPECT_EQ(CzekajNaKomorke(1, 3), "3,56..3,66");
+  EXPECT_EQ(CzekajNaKomorke(1, 2), "7,86..8,39");
+  EXPECT_EQ(CzekajNaKomorke(0, 4), "29,19..29,82");
   for (int k = 0; k < 2; ++k)
     for (int r = 0; r < 6; ++r) CzekajNaKomorke(k, r);
   CheckWindow(okno.get(), "PorownanieSklepowGrupy");
@@ -399,7 +399,7 @@ TEST_F(PorownanieSklepow, TheTitleCountsTheWarehousesAndTheKindIsKept) {
   Wybierz(okno->CbPole, 9);
   EXPECT_EQ(CzekajNaKomorke(0, 3), "24");
   EXPECT_EQ(CzekajNaKomorke(1, 3), "-2");
-  EXPECT_EQ(CzekajNaKomorke(4, 3), "120.5");
+  EXPECT_EQ(CzekajNaKomorke(4, 3), "120,5");
   EXPECT_EQ(CzekajNaKomorke(2, 3), "");
   TColor tlo = clWhite, tekst = clWhite;
   okno->GrSklepy->OnGetColors(okno->GrSklepy, 0, 3, tlo, tekst, false);

@@ -15,6 +15,7 @@
 #include "tests/support/TestDb.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/WzrostSterty.h"
+#include "tests/support/ZapisyPliku.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvbuft.h"
 #include "vcl/core/Registry.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -91,6 +93,25 @@ TEST_F(WykazTowarow, TheWindowOpenedAndClosedManyTimesLeavesTheHeapAsItWas) {
   const double naOtwarcie = WzrostStertyNaOtwarcie(otworz, 10, 3, 10);
   EXPECT_EQ(otwarc, 40);
   EXPECT_LT(naOtwarcie, 1024.0);
+}
+
+// Closing the window saves its settings (placement, columns, filters, the
+// tree) as one write of the user's file, not one per value.
+TEST_F(WykazTowarow, ClosingTheWindowWritesTheUsersFileOnce) {
+  auto otworzIZamknij = [&] {
+    script.OnModal([](TCustomForm* f) { f->SetModalResult(mrCancel); });
+    TVelSetOfIntegers wybrane(10);
+    lista->WybierzWiele(&wybrane, true);
+  };
+  otworzIZamknij();  // the file and its folder now stand
+  const std::string plik = TRegistry::RootFile(HKEY_CURRENT_USER);
+  ASSERT_TRUE(std::filesystem::exists(plik));
+  ZapisyPliku zapisy(plik);
+  otworzIZamknij();
+  EXPECT_EQ(zapisy.Policz(), 1);
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\QUILLON\\TRVWin\\Wykazy\\Towary"));
+  EXPECT_TRUE(r.ValueExists("DrzewkoZLewej"));
 }
 
 TEST_F(WykazTowarow, TheCaptionTellsTheContextTheCountAndTheWarehouses) {

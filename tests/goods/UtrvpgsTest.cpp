@@ -274,7 +274,7 @@ TEST_F(DanePorownania, AGroupOfShopsMakesOneCell) {
   bufor.Wyrownanie(w, 7, 1, 0, &kolumny);
   EXPECT_EQ(w, maCenter);
   Obsluz(bufor);
-  EXPECT_EQ(Komorka(bufor, 7, 1, kolumny), "10.00..12.50");
+  EXPECT_EQ(Komorka(bufor, 7, 1, kolumny), "10,00..12,50");
   bufor.Wyrownanie(w, 7, 1, 0, &kolumny);
   EXPECT_EQ(w, maRightBottom);
   // Shop 11 has not been ordered: the column waits.
@@ -282,13 +282,13 @@ TEST_F(DanePorownania, AGroupOfShopsMakesOneCell) {
   Zbior sklep11{11};
   ASSERT_TRUE(bufor.Zamow(&kolejka, 7, &towary, &sklep11));
   Obsluz(bufor);
-  EXPECT_EQ(Komorka(bufor, 7, 1, kolumny, 1), "10.00") << "shop 11 has no price";
+  EXPECT_EQ(Komorka(bufor, 7, 1, kolumny, 1), "10,00") << "shop 11 has no price";
   EXPECT_EQ(Komorka(bufor, 7, 1, kolumny, 5), "") << "a column without shops";
   TVelIntegerIndex rowne;
   rowne.Add(7, 0);
   rowne.Add(8, 0);
   rowne.Add(10, 0);
-  EXPECT_EQ(Komorka(bufor, 7, 1, rowne), "10.00");
+  EXPECT_EQ(Komorka(bufor, 7, 1, rowne), "10,00");
   TMAlignment bez = maRightBottom;
   bufor.Wyrownanie(bez, 7, 1, 5, &kolumny);
   EXPECT_EQ(bez, maRightBottom) << "the grid's alignment stays";
@@ -390,9 +390,9 @@ TEST_F(DanePorownania, LocksAndStockAreReadFromTheShops) {
   jeden.Add(7, 0);
   razem.Add(7, 0);
   razem.Add(8, 0);
-  EXPECT_EQ(Komorka(bufor, PGSStanMag, 1, jeden), "-1.625");
+  EXPECT_EQ(Komorka(bufor, PGSStanMag, 1, jeden), "-1,625");
   EXPECT_EQ(Komorka(bufor, PGSStanMag, 2, jeden), "");
-  EXPECT_EQ(Komorka(bufor, PGSStanMag, 1, razem), "1.375");
+  EXPECT_EQ(Komorka(bufor, PGSStanMag, 1, razem), "1,375");
   EXPECT_EQ(Komorka(bufor, PGSStanMag, 2, razem), "");
 }
 

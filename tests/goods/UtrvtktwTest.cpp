@@ -98,11 +98,11 @@ TEST_F(TekstyKarty, Right13AndSetting4DecideThePurchasePriceAndModifierTexts) {
     std::vector<std::string> teksty;  // in the order of edytory
   };
   const Przypadek przypadki[] = {
-      {{13}, "0", {"6,50", "35.00", "35.00", "10.00", "10.00", "10.00", "9.09", "11,54"}},
+      {{13}, "0", {"6,50", "35,00", "35,00", "10,00", "10,00", "10,00", "9,09", "11,54"}},
       // Discount and surcharge need no right; the lowest sale price is shown.
-      {{}, "0", {"", "", "", "10.00", "10.00", "10.00", "9.09", "11,54"}},
+      {{}, "0", {"", "", "", "10,00", "10,00", "10,00", "9,09", "11,54"}},
       // All sale prices from the purchase price: margins over it.
-      {{13}, "1", {"6,50", "35.00", "35.00", "10.00", "27.78", "10.00", "40.91", "11,54"}},
+      {{13}, "1", {"6,50", "35,00", "35,00", "10,00", "27,78", "10,00", "40,91", "11,54"}},
       {{}, "1", {"", "", "", "", "", "", "", "11,54"}},
   };
   for (const auto& p : przypadki) {
@@ -149,7 +149,7 @@ TEST_F(TekstyKarty, TotalStockNeedsRight26AndGoodsOrPackages) {
   };
   const Przypadek przypadki[] = {
       // 12.5 - 2 reserved + 3, with the decimals of "kg".
-      {{26}, 20, "13.500"},
+      {{26}, 20, "13,500"},
       {{13}, 20, ""},
       // A service has no stock even with the right.
       {{26}, 21, ""},
@@ -175,15 +175,15 @@ TEST_F(TekstyKarty, QuantitiesPercentsAndDimensions) {
       {"MEdIleWCalosci", "", "0"},
       {"MEdIleWOpak", "", "1"},
       // Grams and millimetres as kilograms and metres.
-      {"MEdWaga", "1.250", "1.25"},
-      {"MEdSzerokosc", "0.300", "0.3"},
-      {"MEdWysokosc", "0.000", "0"},
-      {"MEdIleNaPalecie", "40.000", "40"},
-      {"MEdUbytki", "1.50 %", "1.5"},
-      {"MEdRabatKasowy", "5.00 %", "5"},
-      {"MEdEmpRabatKasowy", "5.00 %", "5"},
-      {"MEdMinRb", "2.0 %", "2"},
-      {"MEdMaxRb", "10.0 %", "10"},
+      {"MEdWaga", "1,250", "1.25"},
+      {"MEdSzerokosc", "0,300", "0.3"},
+      {"MEdWysokosc", "0,000", "0"},
+      {"MEdIleNaPalecie", "40,000", "40"},
+      {"MEdUbytki", "1,50 %", "1.5"},
+      {"MEdRabatKasowy", "5,00 %", "5"},
+      {"MEdEmpRabatKasowy", "5,00 %", "5"},
+      {"MEdMinRb", "2,0 %", "2"},
+      {"MEdMaxRb", "10,0 %", "10"},
       {"MEdKosztTransportu", "0,00", "0.00"},
   };
   for (const auto& p : przypadki) {
@@ -194,8 +194,8 @@ TEST_F(TekstyKarty, QuantitiesPercentsAndDimensions) {
   t->SetIleWZgrzewce(12);
   t->SetIleWCalosci(0.25L);
   t->SetRabatNaKasach(0.00004L);
-  EXPECT_EQ(Tekst("MEdIleWZgrzewce"), "12.000");
-  EXPECT_EQ(Tekst("MEdIleWCalosci"), "0.250");
+  EXPECT_EQ(Tekst("MEdIleWZgrzewce"), "12,000");
+  EXPECT_EQ(Tekst("MEdIleWCalosci"), "0,250");
   // A percent that rounds to 0 shows nothing.
   EXPECT_EQ(Tekst("MEdRabatKasowy"), "");
 }
@@ -234,8 +234,8 @@ TEST_F(TekstyKarty, TheHeadOfficeTabAnswersOnlyWhileTheHeadOfficeManagesGoods) {
     EXPECT_EQ(Tekst(n), Brak) << n;
   EXPECT_EQ(Tekst("MEdEmpCenaSpNetto"), "10,00");
   EXPECT_EQ(Tekst("MEdEmpCenaSpBrutto"), "12,30");
-  EXPECT_EQ(Tekst("MEdEmpMarza"), "35.00");
-  EXPECT_EQ(Tekst("MEdEmpMarzaEfektywna"), "35.00");
+  EXPECT_EQ(Tekst("MEdEmpMarza"), "35,00");
+  EXPECT_EQ(Tekst("MEdEmpMarzaEfektywna"), "35,00");
   EXPECT_EQ(Tekst("MEdEmpMarzaMin"), "");
   EXPECT_EQ(Tekst("MEdEmpCenaMaxBrutto"), "");
 
@@ -252,7 +252,7 @@ TEST_F(TekstyKarty, TheHeadOfficeTabAnswersOnlyWhileTheHeadOfficeManagesGoods) {
     const char *min, *max, *marza, *cenaMin, *cenaMaxBrutto;
   };
   const Przypadek przypadki[] = {
-      {"3;0;10;30;T;20;N", "10.00", "30.00", "35.00", "7,22", "11,42"},
+      {"3;0;10;30;T;20;N", "10,00", "30,00", "35,00", "7,22", "11,42"},
       {"2;0;10;30;T;20;N", "", "", "", "", ""},
   };
   for (const auto& p : przypadki) {

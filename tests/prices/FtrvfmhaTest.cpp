@@ -723,7 +723,7 @@ TEST_F(SiatkaCen, MarginsAndDiscountsOfTheNewPrices) {
     int ustawienie4;
     const char* tytul;
     const char* rabat;
-  } przypadki[] = {{0, "Rabat hurt.", "6.68"}, {1, "Marża hurt.", "-7.15"}};
+  } przypadki[] = {{0, "Rabat hurt.", "6,68"}, {1, "Marża hurt.", "-7,15"}};
   for (const auto& p : przypadki) {
     Ustaw(4, p.ustawienie4);
     auto f = Otworz();
@@ -731,7 +731,7 @@ TEST_F(SiatkaCen, MarginsAndDiscountsOfTheNewPrices) {
     f->HdCeny->SectionByName("RabatHurt")->SetActive(true);
     EXPECT_EQ(f->HdCeny->SectionByName("RabatHurt")->GetTitle(), p.tytul);
     EXPECT_EQ(Komorka(f.get(), "RabatHurt", 1), p.rabat);
-    EXPECT_EQ(Komorka(f.get(), "MarzaDet", 1), "31.91");
+    EXPECT_EQ(Komorka(f.get(), "MarzaDet", 1), "31,91");
     Wpisz(f.get(), "CenaDet", 1, "0");
     EXPECT_EQ(Komorka(f.get(), "MarzaDet", 1), "");
   }

@@ -140,7 +140,7 @@ TEST_F(StalyKlient, AStoredCustomerWithTheCardTypesAndTheFirstTransactionInAShop
     EXPECT_EQ(f->CbPoziomRabatu->GetItemIndex(), 2);
     EXPECT_EQ(f->EdWiek->GetText(), "42");
     EXPECT_EQ(f->EdKartaMatka->GetText(), "7654321");
-    EXPECT_EQ(TekstRabatu(f, true), "5.00");
+    EXPECT_EQ(TekstRabatu(f, true), "5,00");
     EXPECT_EQ(TekstRabatu(f, false), "5");
     EXPECT_TRUE(f->DtPierwTrans->GetVisible());
     EXPECT_FALSE(f->DtPierwTrans->GetEnabled());
@@ -381,7 +381,7 @@ TEST_F(StalyKlient, TheDiscountAsTyped) {
     f->AktywujKontrolke(f->MEdRabatOdbiorcy);
     TypeText(f, "12,5");
     PressKey(f, VK_RETURN);
-    EXPECT_EQ(TekstRabatu(f, true), "12.50");
+    EXPECT_EQ(TekstRabatu(f, true), "12,50");
     EXPECT_EQ(TekstRabatu(f, false), "12.5");
     // Out of range: the modifier's error, the stored value back in the field.
     f->AktywujKontrolke(f->MEdRabatOdbiorcy);
@@ -390,7 +390,7 @@ TEST_F(StalyKlient, TheDiscountAsTyped) {
     const auto bledy = TakeExceptions();
     ASSERT_EQ(bledy.size(), 1u);
     EXPECT_EQ(bledy[0].code, "WD2402");
-    EXPECT_EQ(TekstRabatu(f, true), "12.50");
+    EXPECT_EQ(TekstRabatu(f, true), "12,50");
     f->EdKodKarty->SetText("3131");
     script.AnswerBox(IDYES);
     PressKey(f, VK_F2);

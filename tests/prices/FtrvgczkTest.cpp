@@ -206,7 +206,7 @@ TEST_F(CenaZakupuGrupowo, PagesCommandsArrowsAndBack) {
     Click(k->RbRabat);
     PressKey(k, VK_F2);
     ASSERT_TRUE(Widoczna(k, k->TsRabat));
-    EXPECT_EQ(Tekst(k->MEdRabat), "5.00");
+    EXPECT_EQ(Tekst(k->MEdRabat), "5,00");
     EXPECT_EQ(Ok(k), "Zapisz");
     EXPECT_EQ(Klawisz(k), "F2, Enter");
     EXPECT_EQ(Anuluj(k), "Wstecz");
@@ -217,7 +217,7 @@ TEST_F(CenaZakupuGrupowo, PagesCommandsArrowsAndBack) {
     EXPECT_NEAR(static_cast<double>(k->Rabat.GetWartosc()), 0.05, 1e-9);
     PressKey(k, VK_F2);
     ASSERT_TRUE(Widoczna(k, k->TsRabat));
-    EXPECT_EQ(Tekst(k->MEdRabat), "5.00");
+    EXPECT_EQ(Tekst(k->MEdRabat), "5,00");
     PressKey(k, VK_ESCAPE);
     PressKey(k, VK_ESCAPE);
     EXPECT_EQ(k->GetModalResult(), mrCancel);
@@ -244,7 +244,7 @@ TEST_F(CenaZakupuGrupowo, LastSettingsAreRead) {
     EXPECT_NEAR(static_cast<double>(k->Rabat.GetWartosc()), 0.0909, 1e-9);
     Click(k->RbRabat);
     PressKey(k, VK_RETURN);
-    EXPECT_EQ(Tekst(k->MEdRabat), "9.09");
+    EXPECT_EQ(Tekst(k->MEdRabat), "9,09");
     CheckWindow(k, "FmTRVHarmWpisGrupowaCenaZakRabat");
   }));
   {

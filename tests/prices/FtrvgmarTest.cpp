@@ -232,8 +232,8 @@ TEST_F(CenySprzedazyGrupowo, PlannedPurchasePriceAndEndings) {
   ZapiszUstawienia({{"RabatHurtowy", "0.1"}});
   EXPECT_TRUE(Uruchom([&](Kreator* k) {
     Dalej(k, k->RbMarza);
-    EXPECT_EQ(Tekst(k->MEdMarza), "25.00");
-    EXPECT_EQ(Tekst(k->MEdHurtRabat), "10.00");
+    EXPECT_EQ(Tekst(k->MEdMarza), "25,00");
+    EXPECT_EQ(Tekst(k->MEdHurtRabat), "10,00");
     PressKey(k, VK_F2);
   }));
   // 10.00 brought to 9.99, less 10 % is 8.991, at 2 decimals 8.99.

@@ -86,7 +86,7 @@ TEST_F(NarzucanieMarzy, StartValuesAndOkFollowsTheFlags) {
   EXPECT_FALSE(Otworz([](TFmTRVGrupoweNarzucanieMarzy* d) {
     EXPECT_EQ(d->LblNowyRabat1->GetCaption(), "Rabat hurtowy:");
     EXPECT_EQ(d->CbWpisacRabat->GetCaption(), "Wpisać ten rabat do karty towaru jako rabat domyślny");
-    for (TMEditor* e : {d->MEdNowaMarza, d->MEdNowyRabat, d->MEdNowyNarzut}) EXPECT_EQ(Tekst(e), "0.00");
+    for (TMEditor* e : {d->MEdNowaMarza, d->MEdNowyRabat, d->MEdNowyNarzut}) EXPECT_EQ(Tekst(e), "0,00");
     for (TMEditor* e : {d->MEdMarginesDet, d->MEdMarginesHurt, d->MEdMarginesNoc}) EXPECT_EQ(Tekst(e), "0");
     for (TCheckBox* c : {d->CbWpisacMarze, d->CbWpisacCeneDet, d->CbDociagnacCeneDet, d->CbWpisacRabat,
                          d->CbWpisacCeneHurt, d->CbDociagnacCeneHurt, d->CbWpisacNarzut, d->CbWpisacCeneNoc,
@@ -105,7 +105,7 @@ TEST_F(NarzucanieMarzy, StartValuesAndOkFollowsTheFlags) {
     EXPECT_TRUE(d->MEdMarginesDet->GetEnabled());
     EXPECT_TRUE(d->CbPrzeceny->GetEnabled());
     Wpisz(d, d->MEdNowaMarza, "27,5");
-    EXPECT_EQ(Tekst(d->MEdNowaMarza), "27.50");
+    EXPECT_EQ(Tekst(d->MEdNowaMarza), "27,50");
     Wpisz(d, d->MEdMarginesDet, "2");
     EXPECT_EQ(Tekst(d->MEdMarginesDet), "2");
     CheckWindow(d, "FmTRVGrupoweNarzucanieMarzy");
@@ -181,8 +181,8 @@ TEST_F(NarzucanieMarzy, OptionsAreKeptAfterOk) {
     EXPECT_EQ(r.ReadInteger("OpcjaCenyDod"), 4);
   }
   EXPECT_FALSE(Otworz([](TFmTRVGrupoweNarzucanieMarzy* d) {
-    EXPECT_EQ(Tekst(d->MEdNowaMarza), "25.00");
-    EXPECT_EQ(Tekst(d->MEdNowyRabat), "10.00");
+    EXPECT_EQ(Tekst(d->MEdNowaMarza), "25,00");
+    EXPECT_EQ(Tekst(d->MEdNowyRabat), "10,00");
     EXPECT_TRUE(d->CbWpisacMarze->GetChecked());
     EXPECT_TRUE(d->CbWpisacCeneHurt->GetChecked());
     EXPECT_FALSE(d->CbWpisacCeneDet->GetChecked());
@@ -242,7 +242,7 @@ TEST_F(NarzucanieMarzy, StoredOptionsAreReadWithTheirTypes) {
   }
   EXPECT_FALSE(Otworz([](TFmTRVGrupoweNarzucanieMarzy* d) {
     EXPECT_EQ(d->Marza.Opcja, 0);
-    EXPECT_EQ(Tekst(d->MEdNowaMarza), "20.00");
+    EXPECT_EQ(Tekst(d->MEdNowaMarza), "20,00");
     EXPECT_TRUE(d->WpisacCeneDet);
     EXPECT_TRUE(d->DociagnacCeneDet);
     EXPECT_TRUE(d->CbDociagnacCeneDet->GetChecked());

@@ -1,6 +1,8 @@
 #include "vcl/core/Registry.h"
 
+#include "tests/support/Potomek.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ZapisyPliku.h"
 
 using RegistryTest = trvtest::TrvTest;
 
@@ -219,4 +221,77 @@ TEST_F(RegistryTest, AFileTheUserCannotReadIsToldOnceAndNeverReplaced) {
   ASSERT_TRUE(WIFEXITED(stan));
   EXPECT_EQ(WEXITSTATUS(stan), 0) << "1 read, 2 key made, 4 written, 8 not told once with the path";
   EXPECT_EQ(trvtest::ReadFile(plik), tresc);
+}
+
+// The child below: another program that saves a key of its own into the
+// parent's settings folder while the parent holds its changes.
+TEST_F(RegistryTest, AnotherProgramSavesItsKey) {
+  const char* folder = std::getenv("TRV_DZIECKO_REJESTR");
+  if (!folder) GTEST_SKIP() << "started by the test below";
+  setenv("TRV_CONFIG_HOME", folder, 1);
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\Inny", true));
+  r.WriteInteger("Top", 7);
+  r.WriteInteger("Left", 70);
+  r.CloseKey();
+}
+
+// A batch of writes by several objects is one write of the file; it reads
+// the file anew and puts in only its own changes, so the other program's
+// key, written while the batch collected, stays. One object on its own
+// writes once too, when its key is closed.
+TEST_F(RegistryTest, WritesAreCollectedIntoOneWriteThatKeepsAnotherProgramsValues) {
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\Okno", true));
+    r.WriteInteger("Left", 1);
+    r.WriteInteger("Stare", 1);
+  }
+  const std::string plik = TRegistry::RootFile(HKEY_CURRENT_USER);
+  trvtest::ZapisyPliku zapisy(plik);
+  {
+    TRegistry r;
+    ASSERT_TRUE(r.OpenKey("\\SOFTWARE\\Okno", true));
+    for (int i = 0; i < 50; ++i) r.WriteInteger("Left", i);
+    r.DeleteValue("Stare");
+    EXPECT_EQ(r.ReadInteger("Left"), 49) << "an object reads its own writes";
+    r.CloseKey();
+  }
+  EXPECT_EQ(zapisy.Policz(), 1);
+
+  {
+    TRegistryBatch pakiet;
+    TRegistry a;
+    ASSERT_TRUE(a.OpenKey("\\SOFTWARE\\Okno", true));
+    a.WriteInteger("Left", 5);
+    a.WriteString("Caption", "Zażółć");
+    a.CloseKey();
+    TRegistry b;
+    ASSERT_TRUE(b.OpenKey("\\SOFTWARE\\Lista\\Nazwa", true));
+    b.WriteInteger("Size", 120);
+    b.CloseKey();
+    ASSERT_TRUE(b.OpenKeyReadOnly("\\SOFTWARE\\Okno"));
+    EXPECT_EQ(b.ReadInteger("Left"), 5) << "the batch's writes read back before they are written";
+    EXPECT_EQ(zapisy.Policz(), 0);
+
+    const std::string dziennik = tmp.File("dziecko.txt");
+    const std::string folder = std::filesystem::path(plik).parent_path().string();
+    const int stan =
+        trvtest::UruchomPotomka("RegistryTest.AnotherProgramSavesItsKey", {"TRV_DZIECKO_REJESTR=" + folder}, dziennik);
+    ASSERT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0) << trvtest::ReadFile(dziennik);
+    EXPECT_EQ(zapisy.Policz(), 1) << "the other program's own write";
+    pakiet.Write();
+    EXPECT_EQ(zapisy.Policz(), 1);
+  }
+  EXPECT_EQ(zapisy.Policz(), 0) << "nothing left for the batch's end";
+  TRegistry r;
+  ASSERT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\Okno"));
+  EXPECT_EQ(r.ReadInteger("Left"), 5);
+  EXPECT_EQ(r.ReadString("Caption"), "Zażółć");
+  EXPECT_FALSE(r.ValueExists("Stare"));
+  ASSERT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\Lista\\Nazwa"));
+  EXPECT_EQ(r.ReadInteger("Size"), 120);
+  ASSERT_TRUE(r.OpenKeyReadOnly("\\SOFTWARE\\Inny"));
+  EXPECT_EQ(r.ReadInteger("Top"), 7);
+  EXPECT_EQ(r.ReadInteger("Left"), 70);
 }

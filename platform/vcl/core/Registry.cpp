@@ -7,9 +7,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -122,25 +125,31 @@ void WymagajCzytelnego(HKEY root, const std::string& name) {
                              "' cannot be read");
 }
 
-// Writes the settings out. The user's file holds the user's own data: its
-// folder is made for the owner only and the file is created 0600 before
-// the first write (an existing file keeps its permissions through Qt's
-// save).
-void Sync(QSettings& s, HKEY root) {
+// Readies the file for a write and answers whether it can be written. The
+// user's file holds the user's own data: its folder is made for the owner
+// only and the file is created 0600 before the first write (an existing file
+// keeps its permissions through Qt's save). The file is put in place by a
+// rename, so its folder must take a new file too.
+bool Zapisywalny(HKEY root) {
+  const std::string file = TRegistry::RootFile(root);
+  const size_t slash = file.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? std::string(".") : slash == 0 ? "/" : file.substr(0, slash);
+  struct stat st;
+  if (::stat(dir.c_str(), &st) != 0) {
+    QDir().mkpath(QString::fromStdString(dir));
+    if (root != HKEY_LOCAL_MACHINE) ::chmod(dir.c_str(), 0700);
+  }
   if (root != HKEY_LOCAL_MACHINE) {
-    const std::string file = TRegistry::RootFile(root);
-    const size_t slash = file.find_last_of('/');
-    if (slash != std::string::npos && slash > 0) {
-      const std::string dir = file.substr(0, slash);
-      struct stat st;
-      if (::stat(dir.c_str(), &st) != 0) {
-        QDir().mkpath(QString::fromStdString(dir));
-        ::chmod(dir.c_str(), 0700);
-      }
-    }
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) ::close(fd);
   }
+  if (::access(dir.c_str(), W_OK) != 0) return false;
+  return ::stat(file.c_str(), &st) != 0 || ::access(file.c_str(), W_OK) == 0;
+}
+
+// Writes the settings out.
+void Sync(QSettings& s, HKEY root) {
+  Zapisywalny(root);
   s.sync();
 }
 
@@ -183,8 +192,113 @@ Kind Classify(const QString& raw, QString& payload) {
 
 }  // namespace
 
+// Changes collected for one settings file: QSettings holds them until its
+// sync; the values written are kept to read them back.
+struct TRegistryChanges {
+  // A file that cannot be written (no folder, no right) is told at the first
+  // change, as a write would; a full disk only when the changes are written.
+  explicit TRegistryChanges(HKEY root) : root(root) {
+    if (!Zapisywalny(root))
+      throw ERegistryException("Failed to set data in '" + TRegistry::RootFile(root) + "': the file cannot be written");
+    s = Open(root);
+  }
+  HKEY root;
+  std::unique_ptr<QSettings> s;
+  std::vector<std::pair<QString, QString>> zapisane;
+};
+
+namespace {
+
+// One write of the file for every change collected: QSettings reads the file
+// anew when another program changed it and puts only these changes into it,
+// through a temporary file renamed into place under its lock.
+void ZapiszZmiany(std::unique_ptr<TRegistryChanges> zmiany) {
+  if (!zmiany) return;
+  const HKEY root = zmiany->root;
+  Sync(*zmiany->s, root);
+  const QSettings::Status po = zmiany->s->status();
+  zmiany->s.reset();
+  if (po == QSettings::NoError) return;
+  // A damaged file read leaves its status set though the write went through
+  // (the file is written anew): what reads back decides.
+  if (po == QSettings::FormatError) {
+    auto znowu = Open(root);
+    bool wszystkie = znowu->status() == QSettings::NoError;
+    for (size_t i = 0; wszystkie && i < zmiany->zapisane.size(); ++i)
+      wszystkie = znowu->value(zmiany->zapisane[i].first).toString() == zmiany->zapisane[i].second;
+    if (wszystkie) return;
+  }
+  throw ERegistryException("Failed to write the settings to '" + TRegistry::RootFile(root) + "'");
+}
+
+// The thread's batch: the changes of each root while it stands.
+struct Pakiet {
+  std::unique_ptr<TRegistryChanges> zmiany[2];
+};
+thread_local Pakiet* pakiet = nullptr;
+
+std::unique_ptr<TRegistryChanges>& ZmianyPakietu(HKEY root) {
+  return pakiet->zmiany[root == HKEY_LOCAL_MACHINE ? 1 : 0];
+}
+
+}  // namespace
+
+TRegistryBatch::TRegistryBatch() : outer_(pakiet == nullptr) {
+  if (outer_) pakiet = new Pakiet;
+}
+
+TRegistryBatch::~TRegistryBatch() {
+  if (!outer_) return;
+  try {
+    Write();
+  } catch (...) {
+    // A destructor does not raise: what could not be written stays unwritten.
+  }
+  delete pakiet;
+  pakiet = nullptr;
+}
+
+void TRegistryBatch::Write() {
+  if (!outer_) return;
+  // Both files are tried; the first failure is the one told.
+  std::exception_ptr blad;
+  for (auto& z : pakiet->zmiany) {
+    try {
+      ZapiszZmiany(std::move(z));
+    } catch (...) {
+      if (!blad) blad = std::current_exception();
+    }
+  }
+  if (blad) std::rethrow_exception(blad);
+}
+
 TRegistry::TRegistry() = default;
-TRegistry::~TRegistry() = default;
+
+TRegistry::~TRegistry() {
+  try {
+    ZapiszZmiany(std::move(zmiany_));
+  } catch (...) {
+    // A destructor does not raise: what could not be written stays unwritten.
+  }
+}
+
+TRegistryChanges* TRegistry::Zmiany() const {
+  if (zmiany_) return zmiany_.get();
+  return pakiet ? ZmianyPakietu(root_).get() : nullptr;
+}
+
+TRegistryChanges& TRegistry::DoZmiany() {
+  if (TRegistryChanges* z = Zmiany()) return *z;
+  std::unique_ptr<TRegistryChanges>& z = pakiet ? ZmianyPakietu(root_) : zmiany_;
+  z = std::make_unique<TRegistryChanges>(root_);
+  return *z;
+}
+
+QSettings& TRegistry::Widok(std::unique_ptr<QSettings>& tymczasowe) const {
+  if (TRegistryChanges* z = Zmiany()) return *z->s;
+  tymczasowe = Open(root_);
+  return *tymczasowe;
+}
 
 std::string TRegistry::RootFile(HKEY root) {
   if (root == HKEY_LOCAL_MACHINE) {
@@ -232,23 +346,26 @@ std::string TRegistry::Resolve(const std::string& key) const {
 
 bool TRegistry::OpenKey(const std::string& key, bool canCreate) {
   std::string path = Resolve(key);
-  auto s = Open(root_);
+  std::unique_ptr<QSettings> tymczasowe;
+  QSettings* s = &Widok(tymczasowe);
   QString group = GroupOf(path);
   if (!GroupExists(*s, group)) {
     if (!canCreate) return false;
     if (Nieczytelny(TRegistry::RootFile(root_))) return false;
+    tymczasowe.reset();
+    TRegistryChanges* z = nullptr;
+    try {
+      z = &DoZmiany();
+    } catch (const ERegistryException&) {
+      return false;
+    }
+    s = z->s.get();
     // Mark every level so empty keys survive in the file.
     QString acc;
     for (auto& part : SplitKey(path)) {
       acc = acc.isEmpty() ? EncodeName(part) : acc + "/" + EncodeName(part);
       s->setValue(acc + "/" + kMarker, QString());
-    }
-    Sync(*s, root_);
-    if (s->status() != QSettings::NoError) {
-      // A damaged file read sets the status though the key was written.
-      if (s->status() != QSettings::FormatError) return false;
-      auto znowu = Open(root_);
-      if (znowu->status() != QSettings::NoError || !GroupExists(*znowu, group)) return false;
+      z->zapisane.emplace_back(acc + "/" + kMarker, QString());
     }
   }
   std::vector<std::string> parts = SplitKey(path);
@@ -275,17 +392,15 @@ bool TRegistry::CreateKey(const std::string& key) {
 }
 
 bool TRegistry::KeyExists(const std::string& key) const {
-  auto s = Open(root_);
-  return GroupExists(*s, GroupOf(Resolve(key)));
+  std::unique_ptr<QSettings> tymczasowe;
+  return GroupExists(Widok(tymczasowe), GroupOf(Resolve(key)));
 }
 
 bool TRegistry::DeleteKey(const std::string& key) {
-  auto s = Open(root_);
   QString group = GroupOf(Resolve(key));
-  if (group.isEmpty() || !GroupExists(*s, group)) return false;
+  if (group.isEmpty() || !KeyExists(key)) return false;
   if (Nieczytelny(TRegistry::RootFile(root_))) return false;
-  s->remove(group);
-  s->sync();
+  DoZmiany().s->remove(group);
   return true;
 }
 
@@ -293,29 +408,36 @@ void TRegistry::CloseKey() {
   current_.clear();
   open_ = false;
   readOnly_ = false;
+  ZapiszZmiany(std::move(zmiany_));
 }
 
+namespace {
+
+// The names of a group's subgroups or values, the group left as it was.
+QStringList Nazwy(QSettings& s, const QString& g, bool grupy) {
+  if (!g.isEmpty()) s.beginGroup(g);
+  QStringList nazwy = grupy ? s.childGroups() : s.childKeys();
+  if (!g.isEmpty()) s.endGroup();
+  return nazwy;
+}
+
+}  // namespace
+
 bool TRegistry::HasSubKeys() const {
-  auto s = Open(root_);
-  QString g = GroupOf(current_);
-  if (!g.isEmpty()) s->beginGroup(g);
-  return !s->childGroups().isEmpty();
+  std::unique_ptr<QSettings> tymczasowe;
+  return !Nazwy(Widok(tymczasowe), GroupOf(current_), true).isEmpty();
 }
 
 void TRegistry::GetKeyNames(TStrings* out) const {
   out->Clear();
-  auto s = Open(root_);
-  QString g = GroupOf(current_);
-  if (!g.isEmpty()) s->beginGroup(g);
-  for (const QString& k : s->childGroups()) out->Add(DecodeName(k));
+  std::unique_ptr<QSettings> tymczasowe;
+  for (const QString& k : Nazwy(Widok(tymczasowe), GroupOf(current_), true)) out->Add(DecodeName(k));
 }
 
 void TRegistry::GetValueNames(TStrings* out) const {
   out->Clear();
-  auto s = Open(root_);
-  QString g = GroupOf(current_);
-  if (!g.isEmpty()) s->beginGroup(g);
-  for (const QString& k : s->childKeys())
+  std::unique_ptr<QSettings> tymczasowe;
+  for (const QString& k : Nazwy(Widok(tymczasowe), GroupOf(current_), false))
     if (k != kMarker) out->Add(DecodeName(k));
 }
 
@@ -327,8 +449,8 @@ static QString ValueKey(const std::string& current, const std::string& name) {
 bool TRegistry::ValueExists(const std::string& name) const { return GetDataType(name) != TRegDataType::rdUnknown; }
 
 TRegDataType TRegistry::GetDataType(const std::string& name) const {
-  auto s = Open(root_);
-  QVariant v = s->value(ValueKey(current_, name));
+  std::unique_ptr<QSettings> tymczasowe;
+  QVariant v = Widok(tymczasowe).value(ValueKey(current_, name));
   if (!v.isValid()) return TRegDataType::rdUnknown;
   QString payload;
   switch (Classify(TekstWartosci(v), payload)) {
@@ -345,18 +467,19 @@ TRegDataType TRegistry::GetDataType(const std::string& name) const {
 }
 
 bool TRegistry::DeleteValue(const std::string& name) {
-  auto s = Open(root_);
   QString k = ValueKey(current_, name);
-  if (!s->contains(k)) return false;
+  {
+    std::unique_ptr<QSettings> tymczasowe;
+    if (!Widok(tymczasowe).contains(k)) return false;
+  }
   if (Nieczytelny(TRegistry::RootFile(root_))) return false;
-  s->remove(k);
-  s->sync();
+  DoZmiany().s->remove(k);
   return true;
 }
 
 bool TRegistry::TryReadString(const std::string& name, std::string& out) const {
-  auto s = Open(root_);
-  QVariant v = s->value(ValueKey(current_, name));
+  std::unique_ptr<QSettings> tymczasowe;
+  QVariant v = Widok(tymczasowe).value(ValueKey(current_, name));
   if (!v.isValid()) return false;
   QString payload;
   if (Classify(TekstWartosci(v), payload) != Kind::Str) return false;
@@ -365,8 +488,8 @@ bool TRegistry::TryReadString(const std::string& name, std::string& out) const {
 }
 
 bool TRegistry::TryReadInteger(const std::string& name, int& out) const {
-  auto s = Open(root_);
-  QVariant v = s->value(ValueKey(current_, name));
+  std::unique_ptr<QSettings> tymczasowe;
+  QVariant v = Widok(tymczasowe).value(ValueKey(current_, name));
   if (!v.isValid()) return false;
   QString payload;
   const QString raw = TekstWartosci(v);
@@ -396,8 +519,8 @@ int TRegistry::ReadInteger(const std::string& name) const {
 bool TRegistry::ReadBool(const std::string& name) const { return ReadInteger(name) != 0; }
 
 std::vector<uint8_t> TRegistry::ReadBinaryData(const std::string& name) const {
-  auto s = Open(root_);
-  QVariant v = s->value(ValueKey(current_, name));
+  std::unique_ptr<QSettings> tymczasowe;
+  QVariant v = Widok(tymczasowe).value(ValueKey(current_, name));
   QString payload;
   if (!v.isValid() || Classify(TekstWartosci(v), payload) != Kind::Bin)
     throw ERegistryException("Invalid data type for '" + name + "'");
@@ -413,37 +536,28 @@ double TRegistry::ReadFloat(const std::string& name) const {
   return value;
 }
 
-static void Store(HKEY root, const std::string& current, bool readOnly, const std::string& name, const QString& v) {
-  if (readOnly) throw ERegistryException("Failed to set data for '" + name + "': key opened read-only");
-  WymagajCzytelnego(root, name);
-  auto s = Open(root);
-  const QString klucz = ValueKey(current, name);
-  s->setValue(klucz, v);
-  Sync(*s, root);
-  const QSettings::Status po = s->status();
-  if (po == QSettings::NoError) return;
-  // A damaged file read leaves its status set though the write went through
-  // (the file is written anew): what reads back decides.
-  if (po == QSettings::FormatError) {
-    auto znowu = Open(root);
-    if (znowu->status() == QSettings::NoError && znowu->value(klucz).toString() == v) return;
-  }
-  throw ERegistryException("Failed to set data for '" + name + "' in '" + TRegistry::RootFile(root) + "'");
+void TRegistry::Zapisz(const std::string& name, const std::string& wartosc) {
+  if (readOnly_) throw ERegistryException("Failed to set data for '" + name + "': key opened read-only");
+  WymagajCzytelnego(root_, name);
+  const QString klucz = ValueKey(current_, name);
+  TRegistryChanges& z = DoZmiany();
+  z.s->setValue(klucz, QString::fromStdString(wartosc));
+  z.zapisane.emplace_back(klucz, QString::fromStdString(wartosc));
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {
-  Store(root_, current_, readOnly_, name, "s:" + QString::fromStdString(value));
+  Zapisz(name, "s:" + value);
 }
 
 void TRegistry::WriteInteger(const std::string& name, int value) {
-  Store(root_, current_, readOnly_, name, "i:" + QString::number(value));
+  Zapisz(name, "i:" + std::to_string(value));
 }
 
 void TRegistry::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
 void TRegistry::WriteBinaryData(const std::string& name, const std::vector<uint8_t>& value) {
   QByteArray bytes(reinterpret_cast<const char*>(value.data()), static_cast<qsizetype>(value.size()));
-  Store(root_, current_, readOnly_, name, "b:" + QString::fromLatin1(bytes.toHex()));
+  Zapisz(name, "b:" + bytes.toHex().toStdString());
 }
 
 void TRegistry::WriteFloat(const std::string& name, double value) {
