@@ -20,12 +20,14 @@
 
 namespace {
 
-// The contractor's texts of the given meanings on a payment document: of the
-// shop's copy of the contractor when zeSklepu, else of contractor kontrId;
-// read once per run into pamiec.
-void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
-                            int sklepKontrId, int kontrId, const std::vector<unsigned char>& znaczenia,
-                            TPamiecRozliczenia& pamiec) {
+// The contractor's texts of the given meanings: of the shop's copy of the
+// contractor when zeSklepu, else of contractor kontrId (whose read also
+// gives the settled rows their contractor columns); read once per run into
+// pamiec.
+std::map<unsigned char, AnsiString>& TekstyKontrahenta(TDmTRVWDWykazy* wykazy, bool zeSklepu, int sklepId,
+                                                       int sklepKontrId, int kontrId,
+                                                       const std::vector<unsigned char>& znaczenia,
+                                                       TPamiecRozliczenia& pamiec) {
   const std::pair<int, int> klucz = zeSklepu ? std::pair{sklepId, sklepKontrId} : std::pair{-1, kontrId};
   auto& teksty = pamiec.TekstyKontrahentow[klucz];
   bool brakuje = false;
@@ -44,6 +46,14 @@ void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bo
     }
     for (unsigned char znaczenie : znaczenia) teksty[znaczenie] = kontrahent->GetTekstDok(znaczenie);
   }
+  return teksty;
+}
+
+// Those texts on a payment document.
+void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
+                            int sklepKontrId, int kontrId, const std::vector<unsigned char>& znaczenia,
+                            TPamiecRozliczenia& pamiec) {
+  auto& teksty = TekstyKontrahenta(wykazy, zeSklepu, sklepId, sklepKontrId, kontrId, znaczenia, pamiec);
   for (unsigned char znaczenie : znaczenia)
     platnosc->SetTekst(static_cast<std::int8_t>(znaczenie), teksty[znaczenie]);
 }
@@ -186,6 +196,11 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
     WczytajWskaznikowy(wykazy, w.get(), sklepKontrId, kontrId);
   }
 
+  // Read before the settled row, which takes its contractor columns from
+  // the same read; set on the payment below.
+  const bool zeSklepu = sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik;
+  if (kontrId >= 0) TekstyKontrahenta(wykazy, zeSklepu, sklepId, sklepKontrId, kontrId, opcje.TekstyKontrahenta, *pamiec);
+
   p->SetTypDok(51);
   p->SetData(data);
   TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
@@ -210,8 +225,8 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   if (sklepId >= 0) UstawTekstySklepu(p.get(), opcje, sklepId, sklepKontrId);
 
   if (p->GetKontrId() >= 0)
-    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik, sklepId,
-                           sklepKontrId, p->GetKontrId(), opcje.TekstyKontrahenta, *pamiec);
+    UstawTekstyKontrahenta(wykazy, p.get(), zeSklepu, sklepId, sklepKontrId, p->GetKontrId(), opcje.TekstyKontrahenta,
+                           *pamiec);
 
   p->Zapisz();
   transakcja.Zatwierdz();
