@@ -560,7 +560,7 @@ DemoDatabase& Demo(int n = DokumentowDemo()) {
 // The bare baseline: the statements the export and its settlement run, in
 // their order, prepared once on a connection of its own (synchronous FULL,
 // foreign keys on, as the program's) and bound. Per supplier the export's
-// read of it (its row, its persons); per payment document the warehouse
+// read of it (its row, its persons); per payment document the two warehouse
 // checks, then in one transaction: the supplier read again for its texts
 // (with the three column probes of a new contractor element), the settled
 // documents read (up to 64 to a statement, or the one), the upgrade and
@@ -631,7 +631,11 @@ public:
   // texts are read when its element is made for this payment (a combined
   // payment, or the first of a supplier in a run).
   void Platnosc(int kontrId, const std::vector<const DemoDatabase::Dok*>& dokumenty, TDateTime data, bool porcjami) {
-    for (int i = 0; i < 3; ++i) Czytaj(magazyn_, 1);
+    // The settlement's warehouse rule and the new payment's default (and
+    // at the run's first the default of the element it keeps for the
+    // settled documents).
+    for (int i = pierwsza_ ? 0 : 1; i < 3; ++i) Czytaj(magazyn_, 1);
+    pierwsza_ = false;
     baza_.Wykonaj("BEGIN IMMEDIATE");
     const bool teksty = czytani_.insert(kontrId).second || porcjami;
     if (teksty && porcjami) TekstyKontrahenta(kontrId);
@@ -761,6 +765,7 @@ private:
       *jestNumDok_, *licznikDok_, *jestNumMag_, *licznikMag_, *kolejny_, *dok_, *dokKontr_, *tekst_, *rozlicza32_,
       *rozlicza8_, *rozlicza1_, *zaplacono_, *rejestr_, *wersja_;
   std::set<int> czytani_;
+  bool pierwsza_ = true;
   int pierwszy_[2] = {0, 0};
 };
 

@@ -62,6 +62,15 @@ std::shared_ptr<TPamiecRozliczenia> PamiecRuchu(const TOpcjeRozliczenia& opcje) 
   return opcje.Pamiec ? opcje.Pamiec : std::make_shared<TPamiecRozliczenia>();
 }
 
+// The run's element for the settled documents; each settlement loads it
+// anew inside its transaction.
+TDmTRVDokument* Rozliczany(TDmTRVWDWykazy* wykazy, TPamiecRozliczenia& pamiec) {
+  if (!pamiec.Rozliczany)
+    pamiec.Rozliczany = std::shared_ptr<TDmTRVDokument>(CreateDataModule<TDmTRVDokument>(nullptr, wykazy),
+                                                        TDataModuleDeleter<TDmTRVDokument>{});
+  return pamiec.Rozliczany.get();
+}
+
 // Loads into w the head-office pointer document of the replica loaded in w;
 // answers the replica's shop contractor and head-office contractor.
 void WczytajWskaznikowy(TDmTRVWDWykazy* wykazy, TDmTRVDokument* w, int& sklepKontrId, int& kontrId) {
@@ -183,7 +192,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
   const std::shared_ptr<TPamiecRozliczenia> pamiec = PamiecRuchu(opcje);
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
-  auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  TDmTRVDokument* w = Rozliczany(wykazy, *pamiec);
   // The document is read, checked and settled in one transaction.
   TTRVTransakcja transakcja(wykazy->Baza);
 
@@ -193,7 +202,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
     kontrId = w->GetKontrId();
   } else {
     w->WczytajKopie(sklepId, dokId, false);
-    WczytajWskaznikowy(wykazy, w.get(), sklepKontrId, kontrId);
+    WczytajWskaznikowy(wykazy, w, sklepKontrId, kontrId);
   }
 
   // Read before the settled row, which takes its contractor columns from
@@ -205,7 +214,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   p->SetData(data);
   TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
   rozliczane->PamiecKolumn = pamiec->Kolumny;
-  rozliczane->DodajWiersz(w->GetId(), w.get());
+  rozliczane->DodajWiersz(w->GetId(), w);
   rozliczane->UstawIndeks(0);
   const AnsiString nrDok = rozliczane->GetNrDok();
   p->SetTekst(17, opcje.Tekst17 + nrDok);
@@ -215,7 +224,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   p->SetFormaPlat(opcje.FormaPlat);
   p->SetOpcja2(1);
 
-  SprawdzOtwarte(w.get(), kwota);
+  SprawdzOtwarte(w, kwota);
   rozliczane->SetRozliczenie(kwota);
   DodajDoZaplaconego(p.get());
 
@@ -240,7 +249,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
   const std::shared_ptr<TPamiecRozliczenia> pamiec = PamiecRuchu(opcje);
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
-  auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  TDmTRVDokument* w = Rozliczany(wykazy, *pamiec);
   Extended suma = 0;
   int wierszy = 0;
   bool pelny17 = false, pelny18 = false;
@@ -273,7 +282,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
       if (w->GetKontrId() != kontrId) continue;
       platneDo = DataPlatnosciDokumentu(w->GetTypDok(), w->GetData(), w->GetDataDod(), w->GetTerminPlat());
       int replikaSklepKontrId = -1, replikaKontrId = -1;
-      WczytajWskaznikowy(wykazy, w.get(), replikaSklepKontrId, replikaKontrId);
+      WczytajWskaznikowy(wykazy, w, replikaSklepKontrId, replikaKontrId);
       UstawTekstySklepu(p.get(), opcje, dokSklepId, sklepKontrId);
     } else {
       dokId = dokumenty->GetValues(i);
@@ -282,7 +291,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
         for (int j = i; j < ilosc && j < i + TOdczytDokumentow::Porcja; ++j) ids.push_back(dokumenty->GetValues(j));
         odczyt.Wczytaj(ids);
       }
-      odczyt.Wczytaj(w.get(), dokId);
+      odczyt.Wczytaj(w, dokId);
       if (w->GetKontrId() != kontrId) continue;
       platneDo = DataPlatnosciDokumentu(w->GetTypDok(), w->GetData(), w->GetDataDod(), w->GetTerminPlat());
     }
@@ -296,7 +305,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
     else
       p->SetData(DataWBiegu(opcje.DataZDokumentu ? platneDo : opcje.DataPrzelewu, opcje.DzienBiegu));
 
-    rozliczane->DodajWiersz(w->GetId(), w.get());
+    rozliczane->DodajWiersz(w->GetId(), w);
     rozliczane->UstawIndeks(wierszy);
     ++wierszy;
 
@@ -310,7 +319,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
     Extended grosze = 0;
     if (opcje.KwotaDoZaplaty) opcje.KwotaDoZaplaty(dokSklepId, opcje.Repliki ? dokId : w->GetId(), grosze);
     const Extended rozliczenie = TxfTools::Round(grosze * -0.01L, 2);
-    SprawdzOtwarte(w.get(), rozliczenie);
+    SprawdzOtwarte(w, rozliczenie);
     suma += rozliczenie;
     rozliczane->SetRozliczenie(rozliczenie);
     DodajDoZaplaconego(p.get());

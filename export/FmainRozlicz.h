@@ -36,6 +36,9 @@ struct TPamiecRozliczenia {
   std::map<std::pair<int, int>, std::map<unsigned char, AnsiString>> TekstyKontrahentow;
   // The read of the settled documents, kept for its statement's columns.
   std::shared_ptr<TOdczytDokumentow> Odczyt;
+  // The element each settled document is loaded into, kept with its
+  // columns matched (null until the first settlement).
+  std::shared_ptr<TDmTRVDokument> Rozliczany;
 };
 
 // The run's options as the settlement reads them.
