@@ -6,6 +6,7 @@
 #include "contractors/Dtrvkont.h"
 #include "context/Dtrvnrdk.h"
 #include "context/Dwykazy.h"
+#include "bench/BenchPolecenia.h"
 #include "bench/BenchWspolne.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/FmainLaczenie.h"
@@ -42,62 +43,6 @@
 
 namespace {
 using namespace trvbench;
-
-// The statements a side of a run steps and the rows they change (their
-// triggers' included), counted on every connection the program opens: a
-// trace installed into each new connection; Liczone names the side counted.
-struct TPolecenia {
-  long long odczyty = 0, zapisy = 0, transakcje = 0, wiersze = 0;
-};
-TPolecenia* Liczone = nullptr;
-std::map<sqlite3*, sqlite3_int64> Zmiany;
-
-int Sledz(unsigned, void*, void* p, void*) {
-  auto* st = static_cast<sqlite3_stmt*>(p);
-  sqlite3* db = sqlite3_db_handle(st);
-  const sqlite3_int64 razem = sqlite3_total_changes64(db);
-  const sqlite3_int64 delta = razem - Zmiany[db];
-  Zmiany[db] = razem;
-  if (!Liczone) return 0;
-  Liczone->wiersze += delta;
-  const char* sql = sqlite3_sql(st);
-  if (sqlite3_strnicmp(sql, "begin", 5) == 0 || sqlite3_strnicmp(sql, "commit", 6) == 0)
-    ++Liczone->transakcje;
-  else if (sqlite3_stmt_readonly(st))
-    ++Liczone->odczyty;
-  else
-    ++Liczone->zapisy;
-  return 0;
-}
-const bool Sledzone = [] {
-  sqlite3_auto_extension(reinterpret_cast<void (*)()>(+[](sqlite3* db, char**, const void*) {
-    Zmiany[db] = 0;
-    sqlite3_trace_v2(db, SQLITE_TRACE_PROFILE, Sledz, nullptr);
-    return SQLITE_OK;
-  }));
-  return true;
-}();
-
-// The statements of one side counted while it lives.
-struct TLiczenie {
-  explicit TLiczenie(TPolecenia& p) { Liczone = &p; }
-  ~TLiczenie() { Liczone = nullptr; }
-  TLiczenie(const TLiczenie&) = delete;
-  TLiczenie& operator=(const TLiczenie&) = delete;
-};
-
-// The statements and rows of the program beside its bare baseline's: reads,
-// writes, transaction statements and rows changed (triggers' included).
-void PolecenieZBazowym(benchmark::State& state, const TPolecenia& program, const TPolecenia& bazowy) {
-  using benchmark::Counter;
-  for (auto [nazwa, p] : {std::pair{"", &program}, {"bare_", &bazowy}}) {
-    const std::string n = nazwa;
-    state.counters[n + "reads"] = Counter(static_cast<double>(p->odczyty), Counter::kAvgIterations);
-    state.counters[n + "writes"] = Counter(static_cast<double>(p->zapisy), Counter::kAvgIterations);
-    state.counters[n + "tx"] = Counter(static_cast<double>(p->transakcje), Counter::kAvgIterations);
-    state.counters[n + "rows"] = Counter(static_cast<double>(p->wiersze), Counter::kAvgIterations);
-  }
-}
 
 constexpr int Dostawcow = 20;
 constexpr int FakturNaDostawce = 25;

@@ -317,7 +317,10 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
     p->SetMagId(magazyn >= 0 ? magazyn : w->GetMagId());
 
     Extended grosze = 0;
-    if (opcje.KwotaDoZaplaty) opcje.KwotaDoZaplaty(dokSklepId, opcje.Repliki ? dokId : w->GetId(), grosze);
+    if (opcje.KwotaDokumentu)
+      opcje.KwotaDokumentu(w, grosze);
+    else if (opcje.KwotaDoZaplaty)
+      opcje.KwotaDoZaplaty(dokSklepId, opcje.Repliki ? dokId : w->GetId(), grosze);
     const Extended rozliczenie = TxfTools::Round(grosze * -0.01L, 2);
     SprawdzOtwarte(w, rozliczenie);
     suma += rozliczenie;

@@ -60,6 +60,10 @@ struct TOpcjeRozliczenia {
   // The amount to pay in grosze of a head-office document (sklepId -1,
   // DokId) or a replica (SklepId, SklepDokId); false without one.
   std::function<bool(int sklepId, int dokId, Extended& kwota)> KwotaDoZaplaty;
+  // When given, the amount to pay in grosze of a settled document taken
+  // from the document as the settlement read it in its transaction (a
+  // replica's pointer document), in place of KwotaDoZaplaty.
+  std::function<bool(TDmTRVDokument* dokument, Extended& kwota)> KwotaDokumentu;
   // The payer map's entry of a shop, in the system's own text.
   TPobierzDanePlatnika DanePlatnika;
   // What the payment document of RozliczDokument says and where it stands:
