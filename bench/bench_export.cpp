@@ -507,7 +507,7 @@ DemoDatabase& Demo(int n = DokumentowDemo()) {
 // foreign keys on, as the program's) and bound. Per supplier the export's
 // read of it (its row, its persons); per payment document the two warehouse
 // checks, then in one transaction: the supplier read again for its texts
-// (with the three column probes of a new contractor element), the settled
+// (at the run's first with the three column probes of its element), the settled
 // documents read (up to 64 to a statement, or the one), the upgrade and
 // closed-period settings, the numbering counters read, checked and
 // written, the day's order, the Dok row, DokKontr, its six texts, the
@@ -660,10 +660,14 @@ private:
              ", ?" + std::to_string(4 + 3 * k) + ")";
     return sql;
   }
-  // The supplier read inside the transaction as a new element reads it:
-  // the three column probes, its row and its persons.
+  // The supplier read inside the transaction for its texts: its row and
+  // its persons (at the run's first, the three column probes of the element
+  // the run keeps for it).
   void TekstyKontrahenta(int kontrId) {
-    for (const char* kolumna : {"MagId", "Rola", "KrajId"}) Czytaj(kolumna_, std::string("Sklep"), std::string(kolumna));
+    if (!sondy_)
+      for (const char* kolumna : {"MagId", "Rola", "KrajId"})
+        Czytaj(kolumna_, std::string("Sklep"), std::string(kolumna));
+    sondy_ = true;
     Kontrahent(kontrId);
   }
   static void Wiaz(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int(s, i, v); }
@@ -711,6 +715,7 @@ private:
       *rozlicza8_, *rozlicza1_, *zaplacono_, *rejestr_, *wersja_;
   std::set<int> czytani_;
   bool pierwsza_ = true;
+  bool sondy_ = false;
   int pierwszy_[2] = {0, 0};
 };
 

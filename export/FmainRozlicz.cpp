@@ -33,7 +33,10 @@ std::map<unsigned char, AnsiString>& TekstyKontrahenta(TDmTRVWDWykazy* wykazy, b
   bool brakuje = false;
   for (unsigned char znaczenie : znaczenia) brakuje = brakuje || !teksty.count(znaczenie);
   if (brakuje) {
-    auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
+    if (!pamiec.Kontrahent)
+      pamiec.Kontrahent = std::shared_ptr<TDmTRVKontrahent>(CreateDataModule<TDmTRVKontrahent>(nullptr, wykazy),
+                                                            TDataModuleDeleter<TDmTRVKontrahent>{});
+    TDmTRVKontrahent* kontrahent = pamiec.Kontrahent.get();
     if (zeSklepu) {
       kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
     } else {

@@ -21,6 +21,7 @@ struct TPamiecKolumnDokumentu;
 class TOdczytDokumentow;
 class TDmTRVWDWykazy;
 class TDmTRVDokument;
+class TDmTRVKontrahent;
 class TTRVBazaDanych;
 class TVelPointerIndex;
 class TVelSetOfCoords;
@@ -39,6 +40,8 @@ struct TPamiecRozliczenia {
   // The element each settled document is loaded into, kept with its
   // columns matched (null until the first settlement).
   std::shared_ptr<TDmTRVDokument> Rozliczany;
+  // The element the contractors' texts are read with, loaded anew for each.
+  std::shared_ptr<TDmTRVKontrahent> Kontrahent;
 };
 
 // The run's options as the settlement reads them.
