@@ -4,7 +4,9 @@
 // one-by-one settlement of 100 invoices. The per_doc counter is the time per
 // transfer or per settled document.
 #include "contractors/Dtrvkont.h"
+#include "context/Dtrvnrdk.h"
 #include "context/Dwykazy.h"
+#include "bench/BenchPolecenia.h"
 #include "bench/BenchWspolne.h"
 #include "export/Cpelt1Platnik.h"
 #include "export/FmainLaczenie.h"
@@ -35,6 +37,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +102,16 @@ struct BazaBiegu : TFolderRoboczy {
 
   void Natywnie(const std::string& sql) {
     static_cast<TTRVPolaczenieSQLite*>(baza.GetPolaczenie())->ExecuteNative(sql);
+  }
+
+  // With TRV_BENCH_KOPIA set, a copy of the database as the program left it
+  // (name: the variable's value and the run's name), for comparing dumps.
+  void Kopia(const char* bieg) {
+    const char* plik = std::getenv("TRV_BENCH_KOPIA");
+    if (!plik) return;
+    const std::string kopia = std::string(plik) + bieg + ".db";
+    std::filesystem::remove(kopia);
+    Natywnie("vacuum into '" + kopia + "'");
   }
 
   // Removes the payment documents and what they settled, for the next run.
@@ -444,8 +457,14 @@ struct DemoDatabase : BazaBiegu {
     TRVUtworzBazeDemo(file, TRV_SCHEMA_DIR, n);
     // The demo database knows the user who made it.
     baza.Polacz(file, 3, "", "", false);
+    // The payments' numbering as the first payment made it, so that every
+    // run (and its baseline) finds its counters.
+    Natywnie(R"(insert into NumDok (TypNumeru, Licznik, Format) values (28, 0, 'PLAT/\r\M\D/\N');)"
+             "insert into NumMag (TypNumeru, MagId, Licznik, Format) select 28, MagId, 0, '' from Magazyn;");
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, &baza, nullptr);
     wykazy->WczytajUstawienia();
+    // Asked once a session, before the runs.
+    wykazy->GetNumeryDokumentow()->CzyNumeracjaMagazynowa();
     DodajFirme();
     TKMQuery q;
     baza.PowiazQuery(&q);
@@ -483,58 +502,221 @@ DemoDatabase& Demo(int n = DokumentowDemo()) {
   return *db;
 }
 
-// The bare baseline: the rows a settlement writes, with prepared bare
-// sqlite3 statements on a connection of its own: per payment document its
-// numbering counters, its Dok row, DokKontr, its texts (1, 2, 4, 6, 17, 18)
-// and its change-log row; per settled document its Rozlicza row and the
-// relative update of its Zaplacono. One transaction per payment document.
+// The bare baseline: the statements the export and its settlement run, in
+// their order, prepared once on a connection of its own (synchronous FULL,
+// foreign keys on, as the program's) and bound. Per supplier the export's
+// read of it (its row, its persons); per payment document the two warehouse
+// checks, then in one transaction: the supplier read again for its texts
+// (at the run's first with the three column probes of its element), the settled
+// documents read (up to 64 to a statement, or the one), the upgrade and
+// closed-period settings, the numbering counters read, checked and
+// written, the day's order, the Dok row, DokKontr, its six texts, the
+// Rozlicza rows (32 or 8 to an insert, the rest one by one), the settled
+// documents' relative Zaplacono (one statement summing each one's rows), the
+// change log and the row's version.
 class Bazowy {
 public:
   explicit Bazowy(const std::string& plik)
       : baza_(plik),
+        kontrahent_(baza_.Przygotuj(
+            "select K.*,\n (select Tekst from KontrOpis\n  where KontrId = ?1 and Znaczenie = ?2) as KCStatus,\n"
+            " S.SklepId, S.NrSklepu, S.NrSeryjny, S.MagId, S.Rola, S.KrajId,\n"
+            " S.OstImport, S.WymImport, S.DataBO, S.KolejnyWDniuBO, S.PelnyImport, S.OstEksport, S.PotwEksport\n"
+            "from Kontrahent K left outer join Sklep S on (K.KontrId = S.SklepId)\nwhere K.KontrId = ?3")),
+        osoby_(baza_.Przygotuj("select distinct Nazwisko from Osoba where KontrId = ?1")),
+        magazyn_(baza_.Przygotuj("select MagId from Magazyn where MagId = ?1")),
+        kolumna_(baza_.Przygotuj("select 1 from pragma_table_info(?1) where lower(name) = lower(?2)")),
+        dokument_(baza_.Przygotuj(SqlDokumentow("= ?1").c_str())),
+        dokumenty_(baza_.Przygotuj(SqlDokumentow("in (", true).c_str())),
+        upgrade_(baza_.Przygotuj("select 1 from Upgrade where Nr = ?1")),
+        okres_(baza_.Przygotuj("select ParWartosc from Konfig where ParGrupa = 'Ksiegowosc'"
+                               " and ParNazwa = 'KoniecOkresuZamknietego'")),
+        numDok_(baza_.Przygotuj("select * from NumDok where TypNumeru = ?1")),
+        numMag_(baza_.Przygotuj("select * from NumMag\nwhere TypNumeru = ?1\nand   MagId = ?2")),
+        jestNumDok_(baza_.Przygotuj("select TypNumeru from NumDok where TypNumeru = ?1")),
+        licznikDok_(baza_.Przygotuj("update NumDok set Licznik = ?1\nwhere TypNumeru = ?2")),
+        jestNumMag_(baza_.Przygotuj("select TypNumeru from NumMag\nwhere TypNumeru = ?1\nand   MagId = ?2")),
+        licznikMag_(baza_.Przygotuj("update NumMag set Licznik = ?1\nwhere TypNumeru = ?2\nand   MagId = ?3")),
+        kolejny_(baza_.Przygotuj("select max(KolejnyWDniu) as MaxKolejny from Dok where Data = ?1")),
         dok_(baza_.Przygotuj(
-            "insert into Dok (UzId, MagId, Data, KolejnyWDniu, NrDok, TypDok, Aktywny, FormaPlat, Opcja1, Opcja2,"
-            " Zaplacono, Zmiana) values (1, 1, ?, 1, '', 51, 1, 1, ?, 1, ?, ?)")),
-        kontr_(baza_.Przygotuj("insert into DokKontr (DokId, KontrId) values (?, ?)")),
-        tekst_(baza_.Przygotuj("insert into TekstDok (DokId, Znaczenie, Tekst) values (?, ?, ?)")),
-        rozlicza_(baza_.Przygotuj(
-            "insert into Rozlicza (DokId, RozliczanyDokId, Kolejnosc, Rozliczenie) values (?, ?, ?, ?)")),
-        zaplacono_(baza_.Przygotuj("update Dok set Zaplacono = round(Zaplacono + ?, 4), Zmiana = ? where DokId = ?")),
-        numDok_(baza_.Przygotuj("update NumDok set Licznik = Licznik + 1 where TypNumeru = 28")),
-        numMag_(baza_.Przygotuj("update NumMag set Licznik = Licznik + 1 where TypNumeru = 28 and MagId = 1")),
-        rejestr_(baza_.Przygotuj("insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)"
-                                 " values (1, 'Dokument', 'Dok', ?, -1, '', 1, ?)")) {}
-  // One payment document of kontrId settling the documents.
-  void Platnosc(int kontrId, const std::vector<const DemoDatabase::Dok*>& dokumenty, TDateTime data) {
-    baza_.Wykonaj("begin");
+            "insert into Dok (UzId, MagId, Data, KolejnyWDniu, DataDod, DataPom, NrDok, TypDok, Aktywny,"
+            " Opcja1, Opcja2, Opcja3, Opcja4, CenyZakBrutto, CenySpBrutto, FormaPlat, TerminPlat, PoziomCen,"
+            " RabatProc, Netto, Podatek, NettoUslugi, PodatekUslugi, NettoDet, PodatekDet, NettoDetUslugi,"
+            " PodatekDetUslugi, NettoMag, PodatekMag, NettoMagUslugi, PodatekMagUslugi, Razem, DoZaplaty,"
+            " Zaplacono, Kwota1, Kwota2, Kwota3, Kwota4, Kwota5, Kwota6, Kwota7, Kwota8, Kwota9, Kwota10,"
+            " Kwota11, Kwota12, Param1, Param2, Param3, Param4, Param5, Param6, EksportFK, Zmiana)"
+            " select ?1, ?2, ?3, ?4, ?5, ?6, ?7, 51, 1, ?8, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+            " 0, 0, 0, 0, 0, 0, ?9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, null, null, null, null, null, null, 0,"
+            " ?10")),
+        dokKontr_(baza_.Przygotuj("insert into DokKontr (DokId, KontrId)\nvalues (?1, ?2)")),
+        tekst_(baza_.Przygotuj("insert into TekstDok (DokId, Znaczenie, Tekst)\nvalues (?1, ?2, ?3)")),
+        rozlicza32_(baza_.Przygotuj(SqlRozlicza(32).c_str())),
+        rozlicza8_(baza_.Przygotuj(SqlRozlicza(8).c_str())),
+        rozlicza1_(baza_.Przygotuj(SqlRozlicza(1).c_str())),
+        zaplacono_(baza_.Przygotuj(
+            "update Dok set\n Zaplacono = case when coalesce((select sum(R.Rozliczenie) from Rozlicza R\n"
+            "  where R.DokId = ?1 and R.RozliczanyDokId = Dok.DokId), 0) = 0 then Zaplacono\n"
+            "  else round(Zaplacono + (select sum(R.Rozliczenie) from Rozlicza R\n"
+            "  where R.DokId = ?1 and R.RozliczanyDokId = Dok.DokId), 4) end,\n"
+            " Zmiana = ?2\nwhere DokId in (select RozliczanyDokId from Rozlicza where DokId = ?1)")),
+        rejestr_(baza_.Przygotuj("insert into RejestrZmian (Kod, Opis, Tabela, Id, Id2, Opis2, UzId, Czas)\n"
+                                 "values (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")),
+        wersja_(baza_.Przygotuj("select Wersja from Dok where DokId = ?1")) {
+    baza_.Wykonaj("PRAGMA foreign_keys=ON");
+  }
+
+  // The export's read of a supplier before its transfers.
+  void Kontrahent(int kontrId) {
+    Czytaj(kontrahent_, kontrId, 10, kontrId);
+    Czytaj(osoby_, kontrId);
+  }
+
+  // One payment document of kontrId settling the documents: porcjami reads
+  // them as the combined settlement does (else one by one); the supplier's
+  // texts are read when its element is made for this payment (a combined
+  // payment, or the first of a supplier in a run).
+  void Platnosc(int kontrId, const std::vector<const DemoDatabase::Dok*>& dokumenty, TDateTime data, bool porcjami) {
+    // The settlement's warehouse rule and the new payment's default (and
+    // at the run's first the default of the element it keeps for the
+    // settled documents).
+    for (int i = pierwsza_ ? 0 : 1; i < 3; ++i) Czytaj(magazyn_, 1);
+    pierwsza_ = false;
+    baza_.Wykonaj("BEGIN IMMEDIATE");
+    const bool teksty = czytani_.insert(kontrId).second || porcjami;
+    if (teksty && porcjami) TekstyKontrahenta(kontrId);
+    if (porcjami) {
+      // Always 64 ids, the last one repeated, as the program binds them.
+      for (size_t i = 0; i < dokumenty.size(); i += Porcja) {
+        for (size_t k = 0; k < Porcja; ++k)
+          sqlite3_bind_int(dokumenty_, static_cast<int>(k + 1), dokumenty[std::min(i + k, dokumenty.size() - 1)]->dokId);
+        CzytajWszystko(dokumenty_);
+      }
+    } else {
+      Czytaj(dokument_, dokumenty.front()->dokId);
+      if (teksty) TekstyKontrahenta(kontrId);
+    }
+    Czytaj(upgrade_, 117);
+    Czytaj(okres_);
+    Czytaj(numDok_, 28);
+    const int licznik = pierwszy_[1] + 1;
+    Czytaj(numMag_, 28, 1);
+    Czytaj(jestNumDok_, 28);
+    baza_.Zapisz(licznikDok_, licznik, 28);
+    Czytaj(jestNumDok_, 28);
+    Czytaj(jestNumMag_, 28, 1);
+    baza_.Zapisz(licznikMag_, licznik, 28, 1);
+    Czytaj(kolejny_, data);
+    const int kolejny = pierwszy_[0] + 1;
     double suma = 0;
     std::string numery;
     for (const auto* d : dokumenty) {
       suma += static_cast<double>(-d->grosze / 100);
       numery += (numery.empty() ? "" : ", ") + d->nrDok;
     }
-    baza_.Krok(numDok_);
-    baza_.Krok(numMag_);
-    baza_.Zapisz(dok_, data, suma > 0 ? 0 : 1, suma, data);
+    baza_.Zapisz(dok_, 1, 1, data, kolejny, data, data, "PLAT/" + std::to_string(licznik), suma > 0 ? 0 : 1, suma,
+                 data);
     const sqlite3_int64 id = baza_.OstatnieId();
-    baza_.Zapisz(kontr_, id, kontrId);
-    const std::string teksty[] = {"Nazwa dostawcy", "Sp. z o.o.", "ul. Polna 1", "00-950 Warszawa",
-                                  "Rozliczono w MultiCash, dokument nr.: " + numery, numery};
+    baza_.Zapisz(dokKontr_, id, kontrId);
+    const std::string teksty6[] = {"Nazwa dostawcy", "Sp. z o.o.", "ul. Polna 1", "00-950 Warszawa",
+                                   "Rozliczono w MultiCash, dokument nr.: " + numery, numery};
     const int znaczenia[] = {1, 2, 4, 6, 17, 18};
-    for (int i = 0; i < 6; ++i) baza_.Zapisz(tekst_, id, znaczenia[i], teksty[i]);
-    int kolejnosc = 0;
-    for (const auto* d : dokumenty) {
-      const double kwota = static_cast<double>(-d->grosze / 100);
-      baza_.Zapisz(rozlicza_, id, d->dokId, ++kolejnosc, kwota);
-      baza_.Zapisz(zaplacono_, kwota, data, d->dokId);
+    for (int i = 0; i < 6; ++i) baza_.Zapisz(tekst_, id, znaczenia[i], teksty6[i]);
+    for (size_t i = 0; i < dokumenty.size();) {
+      const size_t reszta = dokumenty.size() - i;
+      const int porcja = reszta >= 32 ? 32 : reszta >= 8 ? 8 : 1;
+      sqlite3_stmt* s = porcja == 32 ? rozlicza32_ : porcja == 8 ? rozlicza8_ : rozlicza1_;
+      sqlite3_bind_int64(s, 1, id);
+      for (int k = 0; k < porcja; ++k, ++i) {
+        sqlite3_bind_int(s, 2 + 3 * k, static_cast<int>(i + 1));
+        sqlite3_bind_int(s, 3 + 3 * k, dokumenty[i]->dokId);
+        sqlite3_bind_double(s, 4 + 3 * k, static_cast<double>(-dokumenty[i]->grosze / 100));
+      }
+      baza_.Krok(s);
     }
-    baza_.Zapisz(rejestr_, id, data);
-    baza_.Wykonaj("commit");
+    baza_.Zapisz(zaplacono_, id, data);
+    baza_.Zapisz(rejestr_, 1, std::string("Dokument"), 1, id, -1, std::string(""), 1, data);
+    Czytaj(wersja_, id);
+    baza_.Wykonaj("COMMIT");
   }
 
 private:
+  static constexpr size_t Porcja = 64;
+  static std::string SqlDokumentow(const std::string& warunek, bool lista = false) {
+    std::string sql = "select D.*, DKS.KasaId, Z.PoprzedniDokId, DKH.KontrId\n"
+                      "from Dok D left outer join Zaleznosc Z on (D.DokId = Z.DokId)\n"
+                      "     left outer join DokKontr DKH on (D.DokId = DKH.DokId),\n"
+                      "     Dok D2 left outer join DokKasa DKS on (D2.DokId = DKS.DokId)\n"
+                      "where D2.DokId = D.DokId and D.DokId " + warunek;
+    if (lista) {
+      for (size_t k = 1; k <= Porcja; ++k) sql += (k > 1 ? ", ?" : "?") + std::to_string(k);
+      sql += ")";
+    }
+    return sql;
+  }
+  static std::string SqlRozlicza(int porcja) {
+    std::string sql = "insert into Rozlicza (DokId, Kolejnosc, RozliczanyDokId, Rozliczenie)\nvalues ";
+    for (int k = 0; k < porcja; ++k)
+      sql += (k ? ",\n       (?1, ?" : "(?1, ?") + std::to_string(2 + 3 * k) + ", ?" + std::to_string(3 + 3 * k) +
+             ", ?" + std::to_string(4 + 3 * k) + ")";
+    return sql;
+  }
+  // The supplier read inside the transaction for its texts: its row and
+  // its persons (at the run's first, the three column probes of the element
+  // the run keeps for it).
+  void TekstyKontrahenta(int kontrId) {
+    if (!sondy_)
+      for (const char* kolumna : {"MagId", "Rola", "KrajId"})
+        Czytaj(kolumna_, std::string("Sklep"), std::string(kolumna));
+    sondy_ = true;
+    Kontrahent(kontrId);
+  }
+  static void Wiaz(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int(s, i, v); }
+  static void Wiaz(sqlite3_stmt* s, int i, sqlite3_int64 v) { sqlite3_bind_int64(s, i, v); }
+  static void Wiaz(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
+  static void Wiaz(sqlite3_stmt* s, int i, const std::string& v) {
+    sqlite3_bind_text(s, i, v.c_str(), -1, SQLITE_TRANSIENT);
+  }
+  // Binds the values and steps through every row, reading every column.
+  template <class... W>
+  void Czytaj(sqlite3_stmt* s, const W&... wartosci) {
+    int i = 0;
+    (Wiaz(s, ++i, wartosci), ...);
+    CzytajWszystko(s);
+  }
+  // Every row and column of s, the first row's first two numbers kept in
+  // pierwszy_; s reset.
+  void CzytajWszystko(sqlite3_stmt* s) {
+    const int kolumn = sqlite3_column_count(s);
+    long long suma = 0;
+    pierwszy_[0] = pierwszy_[1] = 0;
+    bool wiersz = false;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      if (!wiersz)
+        for (int c = 0; c < 2 && c < kolumn; ++c) pierwszy_[c] = sqlite3_column_int(s, c);
+      wiersz = true;
+      for (int c = 0; c < kolumn; ++c) {
+        switch (sqlite3_column_type(s, c)) {
+          case SQLITE_INTEGER: suma += sqlite3_column_int64(s, c); break;
+          case SQLITE_FLOAT: suma += static_cast<long long>(sqlite3_column_double(s, c)); break;
+          case SQLITE_TEXT: suma += sqlite3_column_bytes(s, c); break;
+          default: break;
+        }
+      }
+    }
+    benchmark::DoNotOptimize(suma);
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(baza_.Uchwyt()));
+    sqlite3_reset(s);
+  }
+
   TGolaBaza baza_;
-  sqlite3_stmt *dok_, *kontr_, *tekst_, *rozlicza_, *zaplacono_, *numDok_, *numMag_, *rejestr_;
+  sqlite3_stmt *kontrahent_, *osoby_, *magazyn_, *kolumna_, *dokument_, *dokumenty_, *upgrade_, *okres_, *numDok_, *numMag_,
+      *jestNumDok_, *licznikDok_, *jestNumMag_, *licznikMag_, *kolejny_, *dok_, *dokKontr_, *tekst_, *rozlicza32_,
+      *rozlicza8_, *rozlicza1_, *zaplacono_, *rejestr_, *wersja_;
+  std::set<int> czytani_;
+  bool pierwsza_ = true;
+  bool sondy_ = false;
+  int pierwszy_[2] = {0, 0};
 };
 
 // The combined export with settlement of all 10,000 documents: per
@@ -552,24 +734,28 @@ void DemoLaczenie(benchmark::State& state, int dokumentow) {
   for (auto _ : state) {
     db.UsunPlatnosci();
     pliki.Obetnij();
-    auto start = std::chrono::steady_clock::now();
-    const double procesor = CzasProcesora();
-    // What the main window gives every run.
-    laczenie.opcje.Pamiec = std::make_shared<TPamiecRozliczenia>();
-    laczenie.Obsluz();
-    const double program = Sekundy(start);
-    const double programProcesor = CzasProcesora() - procesor;
+    TPolecenia polecenia, poleceniaBazowe;
+    const TCzasy program = Zmierz([&] {
+      // What the main window gives every run.
+      laczenie.opcje.Pamiec = std::make_shared<TPamiecRozliczenia>();
+      TLiczenie liczenie(polecenia);
+      laczenie.Obsluz();
+    });
     if (db.Nierozliczone() != 0) state.SkipWithError("documents left unsettled");
+    db.Kopia("laczenie");
     db.UsunPlatnosci();
-    start = std::chrono::steady_clock::now();
-    {
-      Bazowy bazowy(db.file);
-      for (const auto& [kontrId, d] : poKontrahentach) bazowy.Platnosc(kontrId, d, DataPrzelewu);
-    }
-    const double bazowy = Sekundy(start);
-    Porownanie(state, program, bazowy, dokumentow, programProcesor, "per_doc_us");
-    TWzrost::Zapisz("export combined: time per document", dokumentow, program * 1e6 / dokumentow, "us");
-    TWzrost::Zapisz("export combined: bare time per document", dokumentow, bazowy * 1e6 / dokumentow, "us");
+    const TCzasy bazowy = Zmierz([&] {
+      Bazowy b(db.file);
+      TLiczenie liczenie(poleceniaBazowe);
+      for (const auto& [kontrId, d] : poKontrahentach) {
+        b.Kontrahent(kontrId);
+        b.Platnosc(kontrId, d, DataPrzelewu, true);
+      }
+    });
+    PorownanieZBazowym(state, program, bazowy, dokumentow, "per_doc_us");
+    PolecenieZBazowym(state, polecenia, poleceniaBazowe);
+    TWzrost::Zapisz("export combined: time per document", dokumentow, program.sciana * 1e6 / dokumentow, "us");
+    TWzrost::Zapisz("export combined: bare time per document", dokumentow, bazowy.sciana * 1e6 / dokumentow, "us");
   }
   state.counters["payments"] = static_cast<double>(laczenie.Dostawcow());
 }
@@ -601,32 +787,38 @@ void BM_Demo10000Pojedynczo(benchmark::State& state) {
   for (auto _ : state) {
     db.UsunPlatnosci();
     pliki.Obetnij();
-    auto start = std::chrono::steady_clock::now();
-    const double procesor = CzasProcesora();
-    opcjeRozliczenia.Pamiec = std::make_shared<TPamiecRozliczenia>();
-    int kontrId = -1;
-    AnsiString nrBanku, konto;
-    for (const auto* d : faktury) {
-      if (d->kontrId != kontrId) {
-        kontrId = d->kontrId;
-        kontrahent->Wczytaj(kontrId);
-        RozbijKonto(kontrahent->GetKonto(), nrBanku, konto);
+    TPolecenia polecenia, poleceniaBazowe;
+    const TCzasy program = Zmierz([&] {
+      opcjeRozliczenia.Pamiec = std::make_shared<TPamiecRozliczenia>();
+      TLiczenie liczenie(polecenia);
+      int kontrId = -1;
+      AnsiString nrBanku, konto;
+      for (const auto* d : faktury) {
+        if (d->kontrId != kontrId) {
+          kontrId = d->kontrId;
+          kontrahent->Wczytaj(kontrId);
+          RozbijKonto(kontrahent->GetKonto(), nrBanku, konto);
+        }
+        AnsiString tytul = d->nrDok;
+        TLinieOdbiorcy linie;
+        ZapiszPrzelew(&pliki.eksport, &pliki.archiwum, db.platnicy, opcje, d->platneDo, -1, tytul,
+                      DaneOdbiorcy(kontrahent.get()), konto, nrBanku, d->grosze, linie);
+        RozliczDokument(db.wykazy.get(), opcjeRozliczenia, -1, d->dokId, d->platneDo, -d->grosze * 0.01L);
       }
-      AnsiString tytul = d->nrDok;
-      TLinieOdbiorcy linie;
-      ZapiszPrzelew(&pliki.eksport, &pliki.archiwum, db.platnicy, opcje, d->platneDo, -1, tytul,
-                    DaneOdbiorcy(kontrahent.get()), konto, nrBanku, d->grosze, linie);
-      RozliczDokument(db.wykazy.get(), opcjeRozliczenia, -1, d->dokId, d->platneDo, -d->grosze * 0.01L);
-    }
-    const double program = Sekundy(start);
-    const double programProcesor = CzasProcesora() - procesor;
+    });
+    db.Kopia("pojedynczo");
     db.UsunPlatnosci();
-    start = std::chrono::steady_clock::now();
-    {
-      Bazowy bazowy(db.file);
-      for (const auto* d : faktury) bazowy.Platnosc(d->kontrId, {d}, d->platneDo);
-    }
-    Porownanie(state, program, Sekundy(start), static_cast<int>(faktury.size()), programProcesor, "per_doc_us");
+    const TCzasy bazowy = Zmierz([&] {
+      Bazowy b(db.file);
+      TLiczenie liczenie(poleceniaBazowe);
+      int kontrId = -1;
+      for (const auto* d : faktury) {
+        if (d->kontrId != kontrId) b.Kontrahent(kontrId = d->kontrId);
+        b.Platnosc(d->kontrId, {d}, d->platneDo, false);
+      }
+    });
+    PorownanieZBazowym(state, program, bazowy, static_cast<int>(faktury.size()), "per_doc_us");
+    PolecenieZBazowym(state, polecenia, poleceniaBazowe);
     state.counters["payments"] = static_cast<double>(faktury.size());
   }
 }

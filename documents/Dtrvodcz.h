@@ -25,6 +25,8 @@ public:
   // dokument->Wczytaj(id), from memory when the read holds the document.
   void Wczytaj(TDmTRVDokument* dokument, int id);
   void FillRows(TKMQuery* query, void* warunki) override;
+  // The statement's columns are the same at every fill.
+  bool ZachowujePola() const override { return true; }
 
 private:
   TDmTRVWDWykazy* wykazy_;

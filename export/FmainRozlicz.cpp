@@ -20,18 +20,23 @@
 
 namespace {
 
-// The contractor's texts of the given meanings on a payment document: of the
-// shop's copy of the contractor when zeSklepu, else of contractor kontrId;
-// read once per run into pamiec.
-void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
-                            int sklepKontrId, int kontrId, const std::vector<unsigned char>& znaczenia,
-                            TPamiecRozliczenia& pamiec) {
+// The contractor's texts of the given meanings: of the shop's copy of the
+// contractor when zeSklepu, else of contractor kontrId (whose read also
+// gives the settled rows their contractor columns); read once per run into
+// pamiec.
+std::map<unsigned char, AnsiString>& TekstyKontrahenta(TDmTRVWDWykazy* wykazy, bool zeSklepu, int sklepId,
+                                                       int sklepKontrId, int kontrId,
+                                                       const std::vector<unsigned char>& znaczenia,
+                                                       TPamiecRozliczenia& pamiec) {
   const std::pair<int, int> klucz = zeSklepu ? std::pair{sklepId, sklepKontrId} : std::pair{-1, kontrId};
   auto& teksty = pamiec.TekstyKontrahentow[klucz];
   bool brakuje = false;
   for (unsigned char znaczenie : znaczenia) brakuje = brakuje || !teksty.count(znaczenie);
   if (brakuje) {
-    auto kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
+    if (!pamiec.Kontrahent)
+      pamiec.Kontrahent = std::shared_ptr<TDmTRVKontrahent>(CreateDataModule<TDmTRVKontrahent>(nullptr, wykazy),
+                                                            TDataModuleDeleter<TDmTRVKontrahent>{});
+    TDmTRVKontrahent* kontrahent = pamiec.Kontrahent.get();
     if (zeSklepu) {
       kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
     } else {
@@ -44,12 +49,29 @@ void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bo
     }
     for (unsigned char znaczenie : znaczenia) teksty[znaczenie] = kontrahent->GetTekstDok(znaczenie);
   }
+  return teksty;
+}
+
+// Those texts on a payment document.
+void UstawTekstyKontrahenta(TDmTRVWDWykazy* wykazy, TDmTRVDokument* platnosc, bool zeSklepu, int sklepId,
+                            int sklepKontrId, int kontrId, const std::vector<unsigned char>& znaczenia,
+                            TPamiecRozliczenia& pamiec) {
+  auto& teksty = TekstyKontrahenta(wykazy, zeSklepu, sklepId, sklepKontrId, kontrId, znaczenia, pamiec);
   for (unsigned char znaczenie : znaczenia)
     platnosc->SetTekst(static_cast<std::int8_t>(znaczenie), teksty[znaczenie]);
 }
 
 std::shared_ptr<TPamiecRozliczenia> PamiecRuchu(const TOpcjeRozliczenia& opcje) {
   return opcje.Pamiec ? opcje.Pamiec : std::make_shared<TPamiecRozliczenia>();
+}
+
+// The run's element for the settled documents; each settlement loads it
+// anew inside its transaction.
+TDmTRVDokument* Rozliczany(TDmTRVWDWykazy* wykazy, TPamiecRozliczenia& pamiec) {
+  if (!pamiec.Rozliczany)
+    pamiec.Rozliczany = std::shared_ptr<TDmTRVDokument>(CreateDataModule<TDmTRVDokument>(nullptr, wykazy),
+                                                        TDataModuleDeleter<TDmTRVDokument>{});
+  return pamiec.Rozliczany.get();
 }
 
 // Loads into w the head-office pointer document of the replica loaded in w;
@@ -173,7 +195,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
   const std::shared_ptr<TPamiecRozliczenia> pamiec = PamiecRuchu(opcje);
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
-  auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  TDmTRVDokument* w = Rozliczany(wykazy, *pamiec);
   // The document is read, checked and settled in one transaction.
   TTRVTransakcja transakcja(wykazy->Baza);
 
@@ -183,14 +205,19 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
     kontrId = w->GetKontrId();
   } else {
     w->WczytajKopie(sklepId, dokId, false);
-    WczytajWskaznikowy(wykazy, w.get(), sklepKontrId, kontrId);
+    WczytajWskaznikowy(wykazy, w, sklepKontrId, kontrId);
   }
+
+  // Read before the settled row, which takes its contractor columns from
+  // the same read; set on the payment below.
+  const bool zeSklepu = sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik;
+  if (kontrId >= 0) TekstyKontrahenta(wykazy, zeSklepu, sklepId, sklepKontrId, kontrId, opcje.TekstyKontrahenta, *pamiec);
 
   p->SetTypDok(51);
   p->SetData(data);
   TDmTRVListaDokumentowRozliczanych* rozliczane = p->GetRozliczane();
   rozliczane->PamiecKolumn = pamiec->Kolumny;
-  rozliczane->DodajWiersz(w->GetId(), w.get());
+  rozliczane->DodajWiersz(w->GetId(), w);
   rozliczane->UstawIndeks(0);
   const AnsiString nrDok = rozliczane->GetNrDok();
   p->SetTekst(17, opcje.Tekst17 + nrDok);
@@ -200,7 +227,7 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   p->SetFormaPlat(opcje.FormaPlat);
   p->SetOpcja2(1);
 
-  SprawdzOtwarte(w.get(), kwota);
+  SprawdzOtwarte(w, kwota);
   rozliczane->SetRozliczenie(kwota);
   DodajDoZaplaconego(p.get());
 
@@ -210,8 +237,8 @@ bool RozliczDokument(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia& opcje, int
   if (sklepId >= 0) UstawTekstySklepu(p.get(), opcje, sklepId, sklepKontrId);
 
   if (p->GetKontrId() >= 0)
-    UstawTekstyKontrahenta(wykazy, p.get(), sklepId >= 0 && sklepKontrId > 0 && opcje.KontoUznawaneZReplik, sklepId,
-                           sklepKontrId, p->GetKontrId(), opcje.TekstyKontrahenta, *pamiec);
+    UstawTekstyKontrahenta(wykazy, p.get(), zeSklepu, sklepId, sklepKontrId, p->GetKontrId(), opcje.TekstyKontrahenta,
+                           *pamiec);
 
   p->Zapisz();
   transakcja.Zatwierdz();
@@ -225,7 +252,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
   const int magazyn = opcje.MagazynDomyslny ? MagazynRozliczenia(wykazy) : -1;
   const std::shared_ptr<TPamiecRozliczenia> pamiec = PamiecRuchu(opcje);
   auto p = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
-  auto w = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
+  TDmTRVDokument* w = Rozliczany(wykazy, *pamiec);
   Extended suma = 0;
   int wierszy = 0;
   bool pelny17 = false, pelny18 = false;
@@ -258,7 +285,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
       if (w->GetKontrId() != kontrId) continue;
       platneDo = DataPlatnosciDokumentu(w->GetTypDok(), w->GetData(), w->GetDataDod(), w->GetTerminPlat());
       int replikaSklepKontrId = -1, replikaKontrId = -1;
-      WczytajWskaznikowy(wykazy, w.get(), replikaSklepKontrId, replikaKontrId);
+      WczytajWskaznikowy(wykazy, w, replikaSklepKontrId, replikaKontrId);
       UstawTekstySklepu(p.get(), opcje, dokSklepId, sklepKontrId);
     } else {
       dokId = dokumenty->GetValues(i);
@@ -267,7 +294,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
         for (int j = i; j < ilosc && j < i + TOdczytDokumentow::Porcja; ++j) ids.push_back(dokumenty->GetValues(j));
         odczyt.Wczytaj(ids);
       }
-      odczyt.Wczytaj(w.get(), dokId);
+      odczyt.Wczytaj(w, dokId);
       if (w->GetKontrId() != kontrId) continue;
       platneDo = DataPlatnosciDokumentu(w->GetTypDok(), w->GetData(), w->GetDataDod(), w->GetTerminPlat());
     }
@@ -281,7 +308,7 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
     else
       p->SetData(DataWBiegu(opcje.DataZDokumentu ? platneDo : opcje.DataPrzelewu, opcje.DzienBiegu));
 
-    rozliczane->DodajWiersz(w->GetId(), w.get());
+    rozliczane->DodajWiersz(w->GetId(), w);
     rozliczane->UstawIndeks(wierszy);
     ++wierszy;
 
@@ -293,9 +320,12 @@ bool RozliczDokumentyKontrahenta(TDmTRVWDWykazy* wykazy, const TOpcjeRozliczenia
     p->SetMagId(magazyn >= 0 ? magazyn : w->GetMagId());
 
     Extended grosze = 0;
-    if (opcje.KwotaDoZaplaty) opcje.KwotaDoZaplaty(dokSklepId, opcje.Repliki ? dokId : w->GetId(), grosze);
+    if (opcje.KwotaDokumentu)
+      opcje.KwotaDokumentu(w, grosze);
+    else if (opcje.KwotaDoZaplaty)
+      opcje.KwotaDoZaplaty(dokSklepId, opcje.Repliki ? dokId : w->GetId(), grosze);
     const Extended rozliczenie = TxfTools::Round(grosze * -0.01L, 2);
-    SprawdzOtwarte(w.get(), rozliczenie);
+    SprawdzOtwarte(w, rozliczenie);
     suma += rozliczenie;
     rozliczane->SetRozliczenie(rozliczenie);
     DodajDoZaplaconego(p.get());

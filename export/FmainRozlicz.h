@@ -21,6 +21,7 @@ struct TPamiecKolumnDokumentu;
 class TOdczytDokumentow;
 class TDmTRVWDWykazy;
 class TDmTRVDokument;
+class TDmTRVKontrahent;
 class TTRVBazaDanych;
 class TVelPointerIndex;
 class TVelSetOfCoords;
@@ -36,6 +37,11 @@ struct TPamiecRozliczenia {
   std::map<std::pair<int, int>, std::map<unsigned char, AnsiString>> TekstyKontrahentow;
   // The read of the settled documents, kept for its statement's columns.
   std::shared_ptr<TOdczytDokumentow> Odczyt;
+  // The element each settled document is loaded into, kept with its
+  // columns matched (null until the first settlement).
+  std::shared_ptr<TDmTRVDokument> Rozliczany;
+  // The element the contractors' texts are read with, loaded anew for each.
+  std::shared_ptr<TDmTRVKontrahent> Kontrahent;
 };
 
 // The run's options as the settlement reads them.
@@ -57,6 +63,10 @@ struct TOpcjeRozliczenia {
   // The amount to pay in grosze of a head-office document (sklepId -1,
   // DokId) or a replica (SklepId, SklepDokId); false without one.
   std::function<bool(int sklepId, int dokId, Extended& kwota)> KwotaDoZaplaty;
+  // When given, the amount to pay in grosze of a settled document taken
+  // from the document as the settlement read it in its transaction (a
+  // replica's pointer document), in place of KwotaDoZaplaty.
+  std::function<bool(TDmTRVDokument* dokument, Extended& kwota)> KwotaDokumentu;
   // The payer map's entry of a shop, in the system's own text.
   TPobierzDanePlatnika DanePlatnika;
   // What the payment document of RozliczDokument says and where it stands:

@@ -75,10 +75,9 @@ bool TFrmMain::RozliczDokumentyKontrahenta(int kontrId, const TVelSetOfIntegers*
   TOpcjeRozliczenia opcje = OpcjeRozliczeniaPelt("Rozliczono w w DefCom2000, dokument nr.: ", 1);
   opcje.DataZPrzelewu = false;
   opcje.DataRozliczenia = data;
-  opcje.KwotaDoZaplaty = [this](int, int dokId, Extended& grosze) {
-    auto dok = MakeDataModule<TDmTRVDokument>(nullptr, Wykazy);
-    dok->Wczytaj(dokId);
-    grosze = GroszeKwoty(KwotaOtwarta(dok.get()));
+  // The open amount of the document as the settlement read it.
+  opcje.KwotaDokumentu = [this](TDmTRVDokument* dok, Extended& grosze) {
+    grosze = GroszeKwoty(KwotaOtwarta(dok));
     return true;
   };
   return ::RozliczDokumentyKontrahenta(Wykazy, opcje, kontrId, dokumenty, nullptr, -1, -1, &Rozliczone);

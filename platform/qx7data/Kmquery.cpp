@@ -201,8 +201,12 @@ void TKMQuery::MapColumns(TMStatement& stmt, std::vector<int>& target, std::vect
 void TKMQuery::InternalOpen() {
   const int declaredCount = GetFieldCount();
   if (openEmpty_ || link_) {
-    std::vector<bool> keep(declaredCount, false);
-    RemoveAutoFields(keep);
+    const bool zachowane = link_ && !openEmpty_ && link_ == polaDostawcy_ && link_->ZachowujePola();
+    polaDostawcy_ = nullptr;
+    if (!zachowane) {
+      std::vector<bool> keep(declaredCount, false);
+      RemoveAutoFields(keep);
+    }
     if (!link_ || openEmpty_) return;
     SyncParams();
     TMParam* warunki = params_.FindParam("Warunki");
@@ -212,8 +216,10 @@ void TKMQuery::InternalOpen() {
       ~Koniec() { f = false; }
     } koniec{filling_};
     link_->FillRows(this, warunki ? warunki->GetAsPointer() : nullptr);
+    polaDostawcy_ = link_;
     return;
   }
+  polaDostawcy_ = nullptr;
   if (!connection_) throw EMDataError("Zapytanie " + GetName() + " nie jest powiązane z bazą danych");
   const std::string sql = GetFinalSQL();
   std::lock_guard<std::recursive_mutex> gate(connection_->Gate());

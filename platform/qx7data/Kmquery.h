@@ -26,6 +26,10 @@ public:
   // warunki is the pointer of the query's parameter "Warunki" (null when
   // the text has no such parameter).
   virtual void FillRows(TKMQuery* query, void* warunki) = 0;
+  // True: the fields the provider adds (AddLinkedField) are the same at
+  // every fill, so they stay on the query from one of its fills to the
+  // next instead of being dropped and added again.
+  virtual bool ZachowujePola() const { return false; }
 };
 
 class TKMQuery : public TMCustomDataSet {
@@ -65,7 +69,8 @@ public:
   // holds one value per field in field order and lasts until the next row.
   std::span<TMValue> AppendLinkedRow();
   // While a provider fills the query: a field the declaration lacks (the
-  // next open drops it again); an existing field of that name is answered.
+  // next open drops it again, unless the same provider, keeping its
+  // fields, fills it); an existing field of that name is answered.
   TMField* AddLinkedField(const std::string& name, TMFieldType type);
 
   // A value bound to the text's ":name" in place of a macro's text: the
@@ -104,6 +109,9 @@ private:
   int lastCount_ = 0;
   bool forwardOnly_ = false;
   TMRowProvider* link_ = nullptr;
+  // The provider whose added fields the query holds from its last fill
+  // (null: none, or the provider drops them).
+  TMRowProvider* polaDostawcy_ = nullptr;
   bool filling_ = false;
   std::unique_ptr<TMStatement> stmt_;
   std::string stmtSql_;

@@ -11,10 +11,12 @@
 #include "tests/export/ZabityTestSupport.h"
 #include "export/Przebieg.h"
 #include "tools/Trvdemo.h"
+#include "trvdb/Trvpolacz.h"
 
 #include <QImage>
 
 #include <algorithm>
+#include <map>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -289,6 +291,32 @@ TEST_F(Pirrow, ACombinedRunDrivenThroughTheWindowsSettlesASupplierByOnePaymentTo
   TekstyPlatnosci(10, {{17, "Rozliczono w w DefCom2000, dokument nr.: FV/1, FV/2, K/1"}, {18, "FV/1, FV/2, K/1"},
                        {1, "Hurtownia Żak"}, {2, "Spółka z o.o."}});
   EXPECT_EQ(Wartosc("select Zaplacono from Dok where DokId = 13"), "0");
+}
+
+// The per-supplier settlement takes each document's open amount from the
+// read the shared settlement made in its transaction: a document is read on
+// its own once (the gathering), and the payment is the same.
+TEST_F(Pirrow, TheCombinedSettlementReadsEachDocumentOnce) {
+  pirrow::TFrmMain* f = Start();
+  Dok(10, 77, "FV/1", 100);
+  Dok(11, 77, "FV/2", 50);
+  Dok(12, 77, "K/1", -20, 32);
+  auto* polaczenie = dynamic_cast<TTRVPolaczenie*>(f->Wykazy->Baza->GetPolaczenie());
+  ASSERT_NE(polaczenie, nullptr);
+  std::map<int, int> odczyty;
+  polaczenie->OnOperacja = [&](const std::string& sql, const std::string&) {
+    for (int id : {10, 11, 12})
+      if (sql.find("and D.DokId = " + std::to_string(id) + "\r\n") != std::string::npos) ++odczyty[id];
+  };
+  EXPECT_EQ(Uruchom(f, {10, 11, 12}, true),
+            Naglowek + "24/03/13|130.00|" + Firma + "|" + Zak + "|FV/1, FV/2, K/1| \r\n");
+  polaczenie->OnOperacja = nullptr;
+  EXPECT_EQ(odczyty, (std::map<int, int>{{10, 1}, {11, 1}, {12, 1}}));
+  // In grosze, alike on both engines.
+  EXPECT_EQ(Kolumna("select R.RozliczanyDokId || ':' || cast(round(R.Rozliczenie * 100) as integer) from Rozlicza R"
+                    " order by R.Kolejnosc"),
+            (std::vector<std::string>{"10:-10000", "11:-5000", "12:2000"}));
+  PolaPlatnosci(10, {{"Zaplacono", "-130"}, {"Opcja1", "1"}});
 }
 
 // Invoices and a correction that cancel out to the grosz (0.01 + 0.53 -

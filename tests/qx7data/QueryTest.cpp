@@ -441,6 +441,48 @@ public:
   void* otrzymane = nullptr;
 };
 
+// A provider adding a field of its own, keeping it between fills or not.
+class ZPolem : public TMRowProvider {
+public:
+  explicit ZPolem(bool zachowuje) : zachowuje_(zachowuje) {}
+  void FillRows(TKMQuery* query, void*) override {
+    dodane = query->AddLinkedField("Dodane", mftInteger);
+    query->AppendLinkedRow()[dodane->GetIndex()] = TMValue::OfInteger(++wywolania);
+  }
+  bool ZachowujePola() const override { return zachowuje_; }
+  TMField* dodane = nullptr;
+  int wywolania = 0;
+
+private:
+  bool zachowuje_;
+};
+
+TEST(LinkedQuery, AProviderKeepingItsFieldsFindsThemAtItsNextFill) {
+  for (const bool zachowuje : {true, false}) {
+    TKMQuery q;
+    q.GetFields()->Add("Liczba", mftInteger);
+    ZPolem dostawca(zachowuje);
+    q.SetLink(&dostawca);
+    q.Open();
+    TMField* pierwsze = dostawca.dodane;
+    const unsigned long wersja = q.GetFields()->GetVersion();
+    q.Close();
+    q.Open();
+    EXPECT_EQ(q.FieldByName("Dodane")->GetAsInteger(), 2) << zachowuje;
+    EXPECT_EQ(q.GetFieldCount(), 2) << zachowuje;
+    // Kept: the same field, the fields unchanged; else dropped and added anew.
+    EXPECT_EQ(q.GetFields()->GetVersion() == wersja, zachowuje);
+    if (zachowuje) {
+      EXPECT_EQ(dostawca.dodane, pierwsze);
+    }
+    // Opened empty, the query holds its declared fields only.
+    q.Close();
+    q.SetOpenEmpty(true);
+    q.Open();
+    EXPECT_EQ(q.GetFieldCount(), 1) << zachowuje;
+  }
+}
+
 TEST(LinkedQuery, TheProviderFillsTheDeclaredFieldsWithoutAStatement) {
   TKMQuery q;  // no connection at all
   q.GetFields()->Add("Liczba", mftInteger);
