@@ -14,7 +14,6 @@
 #include "goods/catalogue/Utrvkomp.h"
 #include "goods/windows/Utrvtktw.h"
 #include "goods/classification/Dtrvlikt.h"
-#include "stock/Dtrvlijm.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"

@@ -14,7 +14,6 @@
 #include "goods/classification/Dtrvlikt.h"
 #include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Ftrvfmtw.h"
-#include "stock/Dtrvlijm.h"
 #include "documents/Utrvprof.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
