@@ -4,7 +4,7 @@
 #include "context/Dwykazy.h"
 #include "context/DwykazyObsluga.h"
 
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvipcw.h"

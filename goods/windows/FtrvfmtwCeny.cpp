@@ -1,7 +1,7 @@
 // The goods card's price sets, the editors' texts, and its share
 // of the save: the commit, the checks and the writes inside the transaction.
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"

@@ -3,7 +3,7 @@
 // code with the numbering of own codes. The price controls are in
 // FtrvfmtwCeny.cpp.
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
 #include "framework/Utrvipcw.h"
