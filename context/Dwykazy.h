@@ -30,9 +30,8 @@ class TMCfgParam;
 class TMConfig;
 class TDmTRVDrukarka;
 class TDmTRVInwentaryzator;
+class TDmTRVElement;
 class TDmTRVListaElementow;
-class TDmTRVKontrahent;
-class TDmTRVListaKontrahentow;
 class TTRVFormyPlatnosci;
 class TTRVUstawieniaTypowDokEDI;
 class TTRVEtykiety;
@@ -246,8 +245,8 @@ public:
   TDmTRVListaElementow* ListaMagazynow = nullptr;
   // The contractor element and list of the firm settings' editors, and the
   // payment forms of the settlement editor; made on first use by them, owned.
-  TDmTRVKontrahent* Kontrahent = nullptr;
-  TDmTRVListaKontrahentow* ListaKontrahentow = nullptr;
+  TDmTRVElement* Kontrahent = nullptr;
+  TDmTRVListaElementow* ListaKontrahentow = nullptr;
   TTRVFormyPlatnosci* FormyPlatnosci = nullptr;
   // The user confirmed, since the program started, a settings change that
   // updates all contractors in the shops, all central goods in all shops, or
@@ -570,6 +569,18 @@ TTworzenieListyUstawien UstawListeUstawien(TListaUstawien lista, TTworzenieListy
 // raises.
 using TDataBilansuOtwarciaUstawien = std::function<TDateTime(TDmTRVWDWykazy* wykazy)>;
 TDataBilansuOtwarciaUstawien UstawDateBilansuOtwarcia(TDataBilansuOtwarciaUstawien data);
+
+// The contractor of the firm setting CentralaDlaSelmo: its record (made
+// empty), its name, and the list it is picked from, which the contractors
+// install (ZainstalujKontrahentaUstawien) when the program starts. Without
+// one a chosen contractor shows as "?" and the button does nothing.
+struct TKontrahentUstawien {
+  std::function<TDmTRVElement*(TDmTRVWDWykazy* wykazy)> Element;
+  std::function<AnsiString(TDmTRVElement* kontrahent)> Nazwa;
+  std::function<TDmTRVListaElementow*(TDmTRVWDWykazy* wykazy)> Lista;
+};
+// Installs it (empty: none) and returns the one it replaces.
+TKontrahentUstawien UstawKontrahentaUstawien(TKontrahentUstawien kontrahent);
 
 // The assortment tree the goods share between their look-ups and the
 // default assortment they last verified (goods/catalogue/Dtrvlias): a new

@@ -5,6 +5,7 @@
 #include "admin/Dtrvwal.h"
 #include "admin/Ftrvprow.h"
 #include "admin/Utrvuzsk.h"
+#include "contractors/Dtrvliko.h"
 #include "contractors/Ftrvgzkp.h"
 #include "contractors/Ftrvkont.h"
 #include "devices/Dtrvkasa.h"
@@ -88,8 +89,9 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // The till number of document numbering and the VAT change date dialog of the settings.
     ZainstalujNumerKasy();
     ZainstalujDateZmianyStawekVAT();
-    // The pick lists of the settings editors and the opening balance date.
+    // The pick lists of the settings editors, the opening balance date and the Selmo head office.
     ZainstalujUstawieniaMagazynu();
+    ZainstalujKontrahentaUstawien();
     ZainstalujListeUstawienAsortymentow();
     // The lot work of a document line's save.
     ZainstalujPartieZapisuPozycji();
