@@ -337,10 +337,14 @@ TDataBilansuOtwarciaUstawien UstawDateBilansuOtwarcia(TDataBilansuOtwarciaUstawi
   return DataBilansuOtwarciaUstawien.Ustaw(std::move(data));
 }
 
+TDateTime ObliczDateBilansuOtwarcia(TDmTRVWDWykazy* wykazy) {
+  if (!DataBilansuOtwarciaUstawien()) throw Exception("Nie można ustalić daty bilansu otwarcia");
+  return DataBilansuOtwarciaUstawien()(wykazy);
+}
+
 TDateTime TDmTRVWDWykazy::GetDataBilansuOtwarcia() {
   if (!DataBilansuOtwarciaUstalona) {
-    if (!DataBilansuOtwarciaUstawien()) throw Exception("Nie można ustalić daty bilansu otwarcia");
-    ZapamietanaDataBilansuOtwarcia = DataBilansuOtwarciaUstawien()(this);
+    ZapamietanaDataBilansuOtwarcia = ObliczDateBilansuOtwarcia(this);
     DataBilansuOtwarciaUstalona = true;
   }
   return ZapamietanaDataBilansuOtwarcia;

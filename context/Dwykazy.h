@@ -563,12 +563,18 @@ enum class TListaUstawien { Magazyny, Asortymenty, Jednostki };
 using TTworzenieListyUstawien = std::function<TDmTRVListaElementow*(TDmTRVWDWykazy* wykazy)>;
 // Installs how the list is made (empty: none) and returns the one it replaces.
 TTworzenieListyUstawien UstawListeUstawien(TListaUstawien lista, TTworzenieListyUstawien tworzenie);
+// A new list of that kind from the installed hook, not refreshed, for a
+// caller of a lower folder that keeps its own (it frees it); raises when
+// none is installed.
+TDmTRVListaElementow* UtworzListeUstawien(TListaUstawien lista, TDmTRVWDWykazy* wykazy);
 // The day of the latest opening balance over all warehouses (0 for none)
 // behind GetDataBilansuOtwarcia, as the stock reckons it; installed with the
 // lists (ZainstalujUstawieniaMagazynu). Without one GetDataBilansuOtwarcia
 // raises.
 using TDataBilansuOtwarciaUstawien = std::function<TDateTime(TDmTRVWDWykazy* wykazy)>;
 TDataBilansuOtwarciaUstawien UstawDateBilansuOtwarcia(TDataBilansuOtwarciaUstawien data);
+// The same day reckoned again now, not the one GetDataBilansuOtwarcia keeps.
+TDateTime ObliczDateBilansuOtwarcia(TDmTRVWDWykazy* wykazy);
 
 // The contractor of the firm setting CentralaDlaSelmo: its record (made
 // empty), its name, and the list it is picked from, which the contractors

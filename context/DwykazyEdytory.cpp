@@ -424,6 +424,12 @@ TTworzenieListyUstawien UstawListeUstawien(TListaUstawien lista, TTworzenieListy
   return TworzenieListy(lista).Ustaw(std::move(tworzenie));
 }
 
+TDmTRVListaElementow* UtworzListeUstawien(TListaUstawien lista, TDmTRVWDWykazy* wykazy) {
+  const TTworzenieListyUstawien& tworzenie = TworzenieListy(lista)();
+  if (!tworzenie) throw Exception("Lista wyboru jest niedostępna");
+  return tworzenie(wykazy);
+}
+
 TDmTRVListaElementow* TDmTRVWDWykazy::PrzygotujListeMagazynow() {
   return PrzygotujListe(this, TListaUstawien::Magazyny, ListaMagazynow);
 }

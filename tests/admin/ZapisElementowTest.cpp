@@ -257,6 +257,7 @@ protected:
     UtworzWykazy();
     ZainstalujKwotyWalutParagonu();
     ZainstalujKarteTowaru();
+    ZainstalujUstawieniaMagazynu();
   }
   void TearDown() override {
     element.reset();

@@ -76,6 +76,7 @@
 #include "prices/Utrvrabw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7print/Mprinter.h"
+#include "stock/Dtrvmag.h"
 #include "tests/prices/HarmTestSupport.h"
 #include "tests/devices/SterownikiTestSupport.h"
 #include "tests/support/BazaUiTest.h"
@@ -168,6 +169,7 @@ protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujUstawieniaMagazynu();
     poprzednia = UstawFabrykeMarzownikow([](TDmTRVWDWykazy*, std::uint8_t) { return new BezKoncowek(); });
     baza->ExecSQLSkrypt(
         "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"

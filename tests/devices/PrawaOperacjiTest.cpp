@@ -15,6 +15,7 @@
 #include "goods/catalogue/Ftrvfmar.h"
 #include "goods/catalogue/Ftrvnroz.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/Wiersze.h"
@@ -41,6 +42,7 @@ protected:
     baza->SetBlokadaMigracjiWag(true);
     ZainstalujWartosciTowaruDlaPozycji();
     ZainstalujKarteTowaru();
+    ZainstalujUstawieniaMagazynu();
     baza->ExecSQLSkrypt(
         "insert into Magazyn (MagId, Nazwa) values (1, 'Sklep przy Rynku 12');"
         "insert into Asort (AsId, Nazwa) values (1, 'Odzież'), (2, 'Napoje');"

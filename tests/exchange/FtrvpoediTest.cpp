@@ -25,6 +25,7 @@
 #include "goods/windows/Ftrvkodt.h"
 #include "prices/Dtrvmarz.h"
 #include "stock/Dtrvjm.h"
+#include "stock/Dtrvmag.h"
 #include "stock/Ftrvfmjm.h"
 #include "qx7data/Mdataset.h"
 #include "tests/support/BazaUiTest.h"
@@ -60,6 +61,7 @@ protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujUstawieniaMagazynu();
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     UtworzWykazy();

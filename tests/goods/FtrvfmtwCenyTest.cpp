@@ -10,6 +10,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
@@ -41,6 +42,7 @@ protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujUstawieniaMagazynu();
     poprzednia = UstawFabrykeMarzownikow([](TDmTRVWDWykazy*, std::uint8_t) { return new BezKoncowek(); });
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Napoje')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");

@@ -16,6 +16,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/KolorPisma.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
@@ -668,6 +669,7 @@ TEST_F(FormularzWzorca, TheCartonRulesAskBeforeTheSave) {
 
 TEST_F(FormularzWzorca, PairsOfAMovePatternMoveTogetherAndTheCardOpensOnF7) {
   ZainstalujKarteTowaru();
+  ZainstalujUstawieniaMagazynu();
   NowyWzorzecPrzesuniecia();
   for (int towId : {10, 11, 12, 31}) wz->DodajPozycje(towId, -1);
   wz->UstawIloscMinus(0, 2);

@@ -20,6 +20,7 @@
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
+#include "stock/Dtrvmag.h"
 #include "tests/goods/WykazTowarowUiTest.h"
 #include "tests/support/CzytnikTestu.h"
 #include "tests/support/Komunikat.h"
@@ -67,6 +68,7 @@ protected:
   void SetUp() override {
     WykazTowarowUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujUstawieniaMagazynu();
     OtworzBaze();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Napoje'), (4, 'Wędliny')");

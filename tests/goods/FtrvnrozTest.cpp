@@ -18,6 +18,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "context/Utrvkcen.h"
 #include "context/Utrvrepl.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "vcl/core/SysUtils.h"
@@ -51,6 +52,7 @@ protected:
     BazaUiTest::SetUp();
     ZainstalujWartosciTowaruDlaPozycji();
     ZainstalujKarteTowaru();
+    ZainstalujUstawieniaMagazynu();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Sklep Rynek')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");
     baza->ExecSQL("insert into Vat (Stawka) values (2300), (800)");

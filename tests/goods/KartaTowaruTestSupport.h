@@ -6,6 +6,7 @@
 #include "context/Dwykazy.h"
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/ListaWierszy.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
@@ -27,6 +28,7 @@ protected:
   void SetUp() override {
     BazaOknaTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujUstawieniaMagazynu();
   }
   void TearDown() override {
     t.reset();

@@ -23,6 +23,7 @@
 #include "qx7print/Mprinter.h"
 #include "qx7print/Mprproj.h"
 #include "qx7tools/Velcont.h"
+#include "stock/Dtrvmag.h"
 #include "tests/prices/HarmTestSupport.h"
 #include "tests/support/KodBledu.h"
 #include "tests/support/BezSrodowiska.h"
@@ -447,6 +448,7 @@ TEST_F(PoleceniaHarmonogramu, DetailsOnTheEmptyLastRowDoNothing) {
 
 TEST_F(PoleceniaHarmonogramu, DetailsOpenTheGoodsCardAndSettingsTheColumnDialog) {
   ZainstalujKarteTowaru();
+  ZainstalujUstawieniaMagazynu();
   Promocja();
   auto w = Element(124);
   auto f = Formularz(w.get());
