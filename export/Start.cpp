@@ -21,6 +21,7 @@
 #include "goods/classification/Ftrvzvat.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "prices/Dtrvliha.h"
 #include "prices/Dtrvmarz.h"
 #include "prices/Dtrvrloj.h"
 #include "prices/Ftrvdtwy.h"
@@ -57,7 +58,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // list's lot profiles and warehouses, the contractor's discount
     // collections and its price list's goods, the goods card, the price
     // schedule's shop groups, the head office's move-pattern lock, the goods
-    // window's labels, the contractor form's goods windows, warehouse and
+    // window's and the goods card's labels, the card's price-change schedule,
+    // the contractor form's goods windows, warehouse and
     // country, the goods list's group dialogs of prices, lots and parameter values.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
@@ -78,6 +80,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujWyborGrupySklepow();
     ZainstalujBlokadeWzorcowPrzesuniec();
     ZainstalujEtykietyWykazuTowarow();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
     ZainstalujTowaryKontrahenta();
     ZainstalujMagazynKontrahenta();
     ZainstalujKrajKontrahenta();

@@ -66,6 +66,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "goods/windows/Ftrvkodt.h"
 #include "prices/Dtrvharm.h"
+#include "prices/Dtrvliha.h"
 #include "stock/Dtrvjm.h"
 #include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmha.h"
@@ -169,6 +170,8 @@ protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
     ZainstalujUstawieniaMagazynu();
     poprzednia = UstawFabrykeMarzownikow([](TDmTRVWDWykazy*, std::uint8_t) { return new BezKoncowek(); });
     baza->ExecSQLSkrypt(

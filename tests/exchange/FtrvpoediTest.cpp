@@ -12,6 +12,7 @@
 #include "exchange/edi/DtrvediSprawdz.h"
 #include "exchange/edi/Ftrvpoedi.h"
 #include "exchange/edi/Ftrvszedi.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvprgr.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
@@ -23,6 +24,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "goods/windows/Ftrvkodt.h"
+#include "prices/Dtrvliha.h"
 #include "prices/Dtrvmarz.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvmag.h"
@@ -61,6 +63,8 @@ protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
     ZainstalujUstawieniaMagazynu();
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();

@@ -9,6 +9,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "goods/Dtrvtow.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/catalogue/Dtrvliar.h"
@@ -16,6 +17,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "goods/windows/Ftrvkodt.h"
 #include "goods/windows/Ftrvwytw.h"
+#include "prices/Dtrvliha.h"
 #include "prices/Dtrvrkas.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
@@ -68,6 +70,8 @@ protected:
   void SetUp() override {
     WykazTowarowUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
     ZainstalujUstawieniaMagazynu();
     OtworzBaze();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "context/Dwykazy.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "prices/Dtrvliha.h"
 #include "stock/Dtrvmag.h"
 #include "tests/support/ListaWierszy.h"
 #include "tests/support/OknaTestSupport.h"
@@ -28,6 +30,8 @@ protected:
   void SetUp() override {
     BazaOknaTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
     ZainstalujUstawieniaMagazynu();
   }
   void TearDown() override {

@@ -8,12 +8,14 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "exchange/edi/DtrvediSprawdz.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "framework/Ftrvprgr.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "prices/Dtrvharm.h"
+#include "prices/Dtrvliha.h"
 #include "prices/Ftrvfmha.h"
 #include "prices/Ftrvgczk.h"
 #include "prices/Ftrvgmar.h"
@@ -448,6 +450,8 @@ TEST_F(PoleceniaHarmonogramu, DetailsOnTheEmptyLastRowDoNothing) {
 
 TEST_F(PoleceniaHarmonogramu, DetailsOpenTheGoodsCardAndSettingsTheColumnDialog) {
   ZainstalujKarteTowaru();
+  ZainstalujEtykietyKartyTowaru();
+  ZainstalujHarmonogramKartyTowaru();
   ZainstalujUstawieniaMagazynu();
   Promocja();
   auto w = Element(124);
