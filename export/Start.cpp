@@ -11,6 +11,7 @@
 #include "devices/Dtrvkasa.h"
 #include "devices/Fstaturz.h"
 #include "devices/Dtrvlika.h"
+#include "devices/Dtrvwaga.h"
 #include "devices/Ftrvimpa.h"
 #include "devices/Utrvpolc.h"
 #include "exchange/labels/Utrvetyk.h"
@@ -23,6 +24,7 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvliha.h"
 #include "prices/Dtrvmarz.h"
+#include "prices/Dtrvrkas.h"
 #include "prices/Dtrvrloj.h"
 #include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmsk.h"
@@ -59,6 +61,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // collections and its price list's goods, the goods card, the price
     // schedule's shop groups, the head office's move-pattern lock, the goods
     // window's and the goods card's labels, the card's price-change schedule,
+    // the goods code dialog's till scale and regular-customer cards,
     // the contractor form's goods windows, warehouse and
     // country, the goods list's group dialogs of prices, lots and parameter values.
     ZainstalujMarzownikiTowarow();
@@ -82,6 +85,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujEtykietyWykazuTowarow();
     ZainstalujEtykietyKartyTowaru();
     ZainstalujHarmonogramKartyTowaru();
+    ZainstalujWageKoduTowaru();
+    ZainstalujKarteKoduTowaru();
     ZainstalujTowaryKontrahenta();
     ZainstalujMagazynKontrahenta();
     ZainstalujKrajKontrahenta();

@@ -31,6 +31,7 @@
 #include "devices/Dtrvharm.h"
 #include "devices/Dtrvkasa.h"
 #include "devices/Dtrvlika.h"
+#include "devices/Dtrvwaga.h"
 #include "devices/Ftrvfmka.h"
 #include "devices/Ftrvwyka.h"
 #include "devices/Utrvster.h"
@@ -67,6 +68,7 @@
 #include "goods/windows/Ftrvkodt.h"
 #include "prices/Dtrvharm.h"
 #include "prices/Dtrvliha.h"
+#include "prices/Dtrvrkas.h"
 #include "stock/Dtrvjm.h"
 #include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmha.h"
@@ -170,6 +172,8 @@ protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujKarteKoduTowaru();
+    ZainstalujWageKoduTowaru();
     ZainstalujEtykietyKartyTowaru();
     ZainstalujHarmonogramKartyTowaru();
     ZainstalujUstawieniaMagazynu();

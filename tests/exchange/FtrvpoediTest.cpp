@@ -9,6 +9,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "devices/Dtrvwaga.h"
 #include "exchange/edi/DtrvediSprawdz.h"
 #include "exchange/edi/Ftrvpoedi.h"
 #include "exchange/edi/Ftrvszedi.h"
@@ -26,6 +27,7 @@
 #include "goods/windows/Ftrvkodt.h"
 #include "prices/Dtrvliha.h"
 #include "prices/Dtrvmarz.h"
+#include "prices/Dtrvrkas.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvmag.h"
 #include "stock/Ftrvfmjm.h"
@@ -63,6 +65,8 @@ protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujKarteKoduTowaru();
+    ZainstalujWageKoduTowaru();
     ZainstalujEtykietyKartyTowaru();
     ZainstalujHarmonogramKartyTowaru();
     ZainstalujUstawieniaMagazynu();

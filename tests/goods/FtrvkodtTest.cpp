@@ -9,6 +9,7 @@
 #include "controls/Cfgparam.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
+#include "devices/Dtrvwaga.h"
 #include "exchange/labels/Utrvetyk.h"
 #include "goods/Dtrvtow.h"
 #include "goods/barcodes/Dtrvlikw.h"
@@ -70,6 +71,8 @@ protected:
   void SetUp() override {
     WykazTowarowUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujKarteKoduTowaru();
+    ZainstalujWageKoduTowaru();
     ZainstalujEtykietyKartyTowaru();
     ZainstalujHarmonogramKartyTowaru();
     ZainstalujUstawieniaMagazynu();
