@@ -64,6 +64,8 @@ public:
   TImageList*& KlatkiPostepu() override { return ImLProgress; }
   AnsiString TekstUstawienia(int numer) override;
   void DrukujZPodgladem(TTRVBudowaWydruku buduj) override;
+  // The same with the preview's title (defined by the print module).
+  void DrukujZPodgladem(const AnsiString& tytulPodgladu, TTRVBudowaWydruku buduj);
 
   // sterowniki and baza are not owned; bufor, when given, is not owned
   // either, else the context creates its own. The main window passes no

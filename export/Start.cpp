@@ -14,6 +14,7 @@
 #include "devices/Dtrvwaga.h"
 #include "devices/Ftrvimpa.h"
 #include "devices/Utrvpolc.h"
+#include "exchange/edi/Dtrvedi.h"
 #include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
@@ -61,7 +62,8 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // collections and its price list's goods, the goods card, the price
     // schedule's shop groups, the head office's move-pattern lock, the goods
     // window's and the goods card's labels, the card's price-change schedule,
-    // the goods code dialog's till scale and regular-customer cards,
+    // the goods code dialog's till scale and regular-customer cards, the
+    // schedule entry's EDI exchange,
     // the contractor form's goods windows, warehouse and
     // country, the goods list's group dialogs of prices, lots and parameter values.
     ZainstalujMarzownikiTowarow();
@@ -87,6 +89,7 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujHarmonogramKartyTowaru();
     ZainstalujWageKoduTowaru();
     ZainstalujKarteKoduTowaru();
+    ZainstalujEDIHarmonogramu();
     ZainstalujTowaryKontrahenta();
     ZainstalujMagazynKontrahenta();
     ZainstalujKrajKontrahenta();
