@@ -1,13 +1,14 @@
 # Checks that no source folder includes a header of a higher folder.
 # Run as: cmake -DSOURCE_DIR=<tree> -P CheckLayers.cmake
 #
-# The levels follow the folder table of the design: the platform layers
-# (vcl/core, the outside packages, trvdb, then vcl/ui and qx7print, so no
-# layer without Qt Widgets reaches one with them), controls, framework,
-# context with documents and contractors, the back-office folders (goods,
-# prices, devices, exchange, stock, admin), export, and the programs
-# (editions, tools). Folders on one level may include each other; a higher
-# folder reaches a lower one through a hook the higher one installs.
+# The levels follow the folder table of the design, every folder on a level
+# of its own: the platform layers (vcl/core, the outside packages, trvdb,
+# then vcl/ui and qx7print, so no layer without Qt Widgets reaches one with
+# them), controls, framework, context < contractors < documents, the
+# back-office folders goods < stock < prices < devices < admin < exchange,
+# export, and the programs (editions, tools). A folder includes only lower
+# ones; a lower folder reaches a higher one through a hook the higher one
+# installs.
 #
 # Includes that break the rule and are still to be moved behind hooks are
 # listed in layers-known.txt ("file -> header" per line; -DKNOWN=<file> names
@@ -23,22 +24,28 @@ set(poziomy
   "platform/vcl/core=0"
   "platform/qx7tools=1"
   "platform/qx7data=2"
-  "platform/qx7files=2"
-  "platform/trvdb=3"
-  "platform/vcl/ui=4"
-  "platform/qx7print=5"
+  "platform/qx7files=3"
+  "platform/trvdb=4"
+  "platform/vcl/ui=5"
+  "platform/qx7print=6"
   "controls=10"
   "framework=20"
-  "context=30" "documents=30" "contractors=30"
-  "goods=40" "prices=40" "devices=40" "exchange=40" "stock=40" "admin=40"
+  "context=30" "contractors=31" "documents=32"
+  "goods=40" "stock=41" "prices=42" "devices=43" "admin=44" "exchange=45"
   "export=50"
-  "editions=60" "tools=60")
+  "editions=60" "tools=61")
 
 set(foldery "")
+set(zajete "")
 foreach(p IN LISTS poziomy)
   string(REPLACE "=" ";" para "${p}")
   list(GET para 0 f)
   list(GET para 1 n)
+  # Two folders on one level could include each other.
+  if(n IN_LIST zajete)
+    message(FATAL_ERROR "Level ${n} is given to more than one folder (${f})")
+  endif()
+  list(APPEND zajete ${n})
   set(poziom_${f} ${n})
   list(APPEND foldery ${f})
 endforeach()

@@ -16,14 +16,13 @@
 #include "context/Utrvdlog.h"
 #include "context/Utrvfpl.h"
 #include "context/Utrvkcen.h"
-#include "contractors/Dtrvkont.h"
-#include "contractors/Dtrvliko.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Ftrvprgr.h"
 #include "framework/Utrvwder.h"
 #include "framework/Utrvzacz.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Dtrvlist.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Tdttools.h"
@@ -338,10 +337,14 @@ TDataBilansuOtwarciaUstawien UstawDateBilansuOtwarcia(TDataBilansuOtwarciaUstawi
   return DataBilansuOtwarciaUstawien.Ustaw(std::move(data));
 }
 
+TDateTime ObliczDateBilansuOtwarcia(TDmTRVWDWykazy* wykazy) {
+  if (!DataBilansuOtwarciaUstawien()) throw Exception("Nie można ustalić daty bilansu otwarcia");
+  return DataBilansuOtwarciaUstawien()(wykazy);
+}
+
 TDateTime TDmTRVWDWykazy::GetDataBilansuOtwarcia() {
   if (!DataBilansuOtwarciaUstalona) {
-    if (!DataBilansuOtwarciaUstawien()) throw Exception("Nie można ustalić daty bilansu otwarcia");
-    ZapamietanaDataBilansuOtwarcia = DataBilansuOtwarciaUstawien()(this);
+    ZapamietanaDataBilansuOtwarcia = ObliczDateBilansuOtwarcia(this);
     DataBilansuOtwarciaUstalona = true;
   }
   return ZapamietanaDataBilansuOtwarcia;

@@ -30,9 +30,8 @@ class TMCfgParam;
 class TMConfig;
 class TDmTRVDrukarka;
 class TDmTRVInwentaryzator;
+class TDmTRVElement;
 class TDmTRVListaElementow;
-class TDmTRVKontrahent;
-class TDmTRVListaKontrahentow;
 class TTRVFormyPlatnosci;
 class TTRVUstawieniaTypowDokEDI;
 class TTRVEtykiety;
@@ -65,6 +64,8 @@ public:
   TImageList*& KlatkiPostepu() override { return ImLProgress; }
   AnsiString TekstUstawienia(int numer) override;
   void DrukujZPodgladem(TTRVBudowaWydruku buduj) override;
+  // The same with the preview's title (defined by the print module).
+  void DrukujZPodgladem(const AnsiString& tytulPodgladu, TTRVBudowaWydruku buduj);
 
   // sterowniki and baza are not owned; bufor, when given, is not owned
   // either, else the context creates its own. The main window passes no
@@ -246,8 +247,8 @@ public:
   TDmTRVListaElementow* ListaMagazynow = nullptr;
   // The contractor element and list of the firm settings' editors, and the
   // payment forms of the settlement editor; made on first use by them, owned.
-  TDmTRVKontrahent* Kontrahent = nullptr;
-  TDmTRVListaKontrahentow* ListaKontrahentow = nullptr;
+  TDmTRVElement* Kontrahent = nullptr;
+  TDmTRVListaElementow* ListaKontrahentow = nullptr;
   TTRVFormyPlatnosci* FormyPlatnosci = nullptr;
   // The user confirmed, since the program started, a settings change that
   // updates all contractors in the shops, all central goods in all shops, or
@@ -564,12 +565,30 @@ enum class TListaUstawien { Magazyny, Asortymenty, Jednostki };
 using TTworzenieListyUstawien = std::function<TDmTRVListaElementow*(TDmTRVWDWykazy* wykazy)>;
 // Installs how the list is made (empty: none) and returns the one it replaces.
 TTworzenieListyUstawien UstawListeUstawien(TListaUstawien lista, TTworzenieListyUstawien tworzenie);
+// A new list of that kind from the installed hook, not refreshed, for a
+// caller of a lower folder that keeps its own (it frees it); raises when
+// none is installed.
+TDmTRVListaElementow* UtworzListeUstawien(TListaUstawien lista, TDmTRVWDWykazy* wykazy);
 // The day of the latest opening balance over all warehouses (0 for none)
 // behind GetDataBilansuOtwarcia, as the stock reckons it; installed with the
 // lists (ZainstalujUstawieniaMagazynu). Without one GetDataBilansuOtwarcia
 // raises.
 using TDataBilansuOtwarciaUstawien = std::function<TDateTime(TDmTRVWDWykazy* wykazy)>;
 TDataBilansuOtwarciaUstawien UstawDateBilansuOtwarcia(TDataBilansuOtwarciaUstawien data);
+// The same day reckoned again now, not the one GetDataBilansuOtwarcia keeps.
+TDateTime ObliczDateBilansuOtwarcia(TDmTRVWDWykazy* wykazy);
+
+// The contractor of the firm setting CentralaDlaSelmo: its record (made
+// empty), its name, and the list it is picked from, which the contractors
+// install (ZainstalujKontrahentaUstawien) when the program starts. Without
+// one a chosen contractor shows as "?" and the button does nothing.
+struct TKontrahentUstawien {
+  std::function<TDmTRVElement*(TDmTRVWDWykazy* wykazy)> Element;
+  std::function<AnsiString(TDmTRVElement* kontrahent)> Nazwa;
+  std::function<TDmTRVListaElementow*(TDmTRVWDWykazy* wykazy)> Lista;
+};
+// Installs it (empty: none) and returns the one it replaces.
+TKontrahentUstawien UstawKontrahentaUstawien(TKontrahentUstawien kontrahent);
 
 // The assortment tree the goods share between their look-ups and the
 // default assortment they last verified (goods/catalogue/Dtrvlias): a new

@@ -4,7 +4,7 @@
 #include "context/Dwykazy.h"
 #include "context/DwykazyObsluga.h"
 
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvipcw.h"
@@ -422,6 +422,12 @@ void TDmTRVWDWykazy::UstawWygladUstawien() {
 
 TTworzenieListyUstawien UstawListeUstawien(TListaUstawien lista, TTworzenieListyUstawien tworzenie) {
   return TworzenieListy(lista).Ustaw(std::move(tworzenie));
+}
+
+TDmTRVListaElementow* UtworzListeUstawien(TListaUstawien lista, TDmTRVWDWykazy* wykazy) {
+  const TTworzenieListyUstawien& tworzenie = TworzenieListy(lista)();
+  if (!tworzenie) throw Exception("Lista wyboru jest niedostępna");
+  return tworzenie(wykazy);
 }
 
 TDmTRVListaElementow* TDmTRVWDWykazy::PrzygotujListeMagazynow() {

@@ -7,9 +7,8 @@
 #include "context/DwykazyObsluga.h"
 
 #include "context/Utrvfpl.h"
-#include "contractors/Dtrvkont.h"
-#include "contractors/Dtrvliko.h"
 #include "controls/Cfgparam.h"
+#include "framework/Dtrvelem.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Utrvwder.h"
 #include "framework/Utrvzacz.h"
@@ -369,6 +368,16 @@ bool TDmTRVWDWykazy::CzyCentrala() {
   return CzyCentralaSieci(ilosc, false);
 }
 
+namespace {
+
+TTRVZaczep<TKontrahentUstawien> KontrahentUstawien;
+
+}  // namespace
+
+TKontrahentUstawien UstawKontrahentaUstawien(TKontrahentUstawien kontrahent) {
+  return KontrahentUstawien.Ustaw(std::move(kontrahent));
+}
+
 #define TRV_TEKST(nazwa) void TDmTRVWDWykazy::nazwa(TMCfgParam* Sender, AnsiString& Text, bool DisplayText)
 #define TRV_USTAW(nazwa) void TDmTRVWDWykazy::nazwa(TMCfgParam* Sender, const AnsiString& Text, int DropPos)
 #define TRV_PRZYCISK(nazwa) void TDmTRVWDWykazy::nazwa(TMCfgParam* Sender, bool& Down)
@@ -396,7 +405,12 @@ TRV_TEKST(CfgFirmaParamsCentralaDlaSelmoGetText) {
   const int id = Sender->GetAsInteger();
   Text.clear();
   if (id < 0) return;
-  if (!Kontrahent) Kontrahent = CreateDataModule<TDmTRVKontrahent>(nullptr, this);
+  const TKontrahentUstawien& kontrahent = KontrahentUstawien();
+  if (!Kontrahent && kontrahent.Element) Kontrahent = kontrahent.Element(this);
+  if (!Kontrahent) {
+    Text = "?";
+    return;
+  }
   if (Kontrahent->CzyNowy() || Kontrahent->GetId() != id) {
     try {
       Kontrahent->Wczytaj(id);
@@ -404,13 +418,14 @@ TRV_TEKST(CfgFirmaParamsCentralaDlaSelmoGetText) {
       // Wczytaj has left an empty new record.
     }
   }
-  Text = !Kontrahent->CzyNowy() && Kontrahent->GetId() == id ? Kontrahent->GetNazwa() : AnsiString("?");
+  Text = !Kontrahent->CzyNowy() && Kontrahent->GetId() == id ? kontrahent.Nazwa(Kontrahent) : AnsiString("?");
 }
 
 TRV_PRZYCISK(CfgFirmaParamsCentralaDlaSelmoBtnClick) {
   (void)Down;
-  if (!ListaKontrahentow) ListaKontrahentow = CreateDataModule<TDmTRVListaKontrahentow>(nullptr, false, this);
-  ListaKontrahentow->UstawRodzaj(0);
+  const TKontrahentUstawien& kontrahent = KontrahentUstawien();
+  if (!ListaKontrahentow && kontrahent.Lista) ListaKontrahentow = kontrahent.Lista(this);
+  if (!ListaKontrahentow) return;
   const int biezacy = Sender->GetAsInteger();
   if (biezacy >= 0) ListaKontrahentow->PozycjaKlucz2 = biezacy;
   bool brak = false;

@@ -4,7 +4,7 @@
 
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Ftrvform.h"

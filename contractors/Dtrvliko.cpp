@@ -378,3 +378,17 @@ void TDmTRVListaKontrahentow::QueryFieldsRezerwa2GetText(TMField* Sender, AnsiSt
   ParsujRezerwa2(blokada, artCnt, Trim(Sender->GetAsString()));
   if (blokada) Text = "TAK";
 }
+
+void ZainstalujKontrahentaUstawien() {
+  TKontrahentUstawien kontrahent;
+  kontrahent.Element = [](TDmTRVWDWykazy* wykazy) -> TDmTRVElement* {
+    return CreateDataModule<TDmTRVKontrahent>(nullptr, wykazy);
+  };
+  kontrahent.Nazwa = [](TDmTRVElement* e) { return static_cast<TDmTRVKontrahent*>(e)->GetNazwa(); };
+  kontrahent.Lista = [](TDmTRVWDWykazy* wykazy) -> TDmTRVListaElementow* {
+    TDataModulePtr<TDmTRVListaKontrahentow> lista = MakeDataModule<TDmTRVListaKontrahentow>(nullptr, false, wykazy);
+    lista->UstawRodzaj(0);
+    return lista.release();
+  };
+  UstawKontrahentaUstawien(std::move(kontrahent));
+}

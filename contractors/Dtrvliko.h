@@ -91,3 +91,7 @@ bool GrupowaZmianaParametruKth(TDmTRVKthParam* parametr, TVelSetOfIntegers* kont
 using TGrupowaZmianaParametruKth = std::function<bool(TDmTRVKthParam* parametr, TVelSetOfIntegers* kontrahenci)>;
 // Installs the change (empty: none) and returns the one it replaces.
 TGrupowaZmianaParametruKth UstawGrupowaZmianeParametruKth(TGrupowaZmianaParametruKth zmiana);
+
+// Gives the firm setting CentralaDlaSelmo of the context its contractor:
+// the record, its name and the list of all contractors to pick from.
+void ZainstalujKontrahentaUstawien();

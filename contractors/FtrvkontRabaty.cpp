@@ -4,10 +4,10 @@
 #include "contractors/Ftrvkont.h"
 
 #include "context/Dwykazy.h"
+#include "context/Utrvmod.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
 #include "contractors/Ftrvnrej.h"
-#include "contractors/Utrvmod.h"
 #include "controls/Msection.h"
 #include "controls/Trvcbox.h"
 #include "controls/Umheader.h"

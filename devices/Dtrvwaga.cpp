@@ -5,6 +5,7 @@
 #include "devices/Ftrvzwaz.h"
 #include "devices/Utrvparst.h"
 #include "framework/Dtrvlist.h"
+#include "goods/windows/Ftrvkodt.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Mcleanup.h"
 #include "qx7tools/Velcont.h"
@@ -12,6 +13,7 @@
 #include "vcl/core/Registry.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 const char* const KluczWagi = "SOFTWARE\\QUILLON\\TRVWin\\WagaPrzyKasie";
@@ -118,4 +120,29 @@ bool WazenieNaWadzePrzyKasie(long double& waga, AnsiString& kod, TDmTRVWagaPrzyK
   }
   skala->PrzerwijWazenie();
   return wynik;
+}
+
+void ZainstalujWageKoduTowaru() {
+  TTRVWagaKoduTowaru waga;
+  waga.Utworz = [](TDmTRVWDWykazy* wykazy) -> TDmTRVWagaPrzyKasie* {
+    auto w = MakeDataModule<TDmTRVWagaPrzyKasie>(nullptr, wykazy);
+    return w->WczytajUstawienia(false) ? w.release() : nullptr;
+  };
+  waga.Zwolnij = [](TDmTRVWagaPrzyKasie* w) { FreeDataModule(w); };
+  waga.CzySkonfigurowana = [](TDmTRVWagaPrzyKasie* w) { return w->CzySkonfigurowana(); };
+  waga.CzyGotowa = [](TDmTRVWagaPrzyKasie* w) { return w->CzyGotowa(); };
+  waga.Zwaz = [](TDmTRVWagaPrzyKasie* w, long double& ile, AnsiString& kod) {
+    try {
+      w->Zwaz();
+    } catch (...) {
+      w->Zakoncz();
+      throw;
+    }
+    if (!WazenieNaWadzePrzyKasie(ile, kod, w)) return false;
+    kod = Trim(kod);
+    if (kod.empty()) kod = Trim(w->KodDomyslny);
+    return true;
+  };
+  waga.CzyTowarWazony = CzyJMPozwalaNaWazenie;
+  UstawWageKoduTowaru(std::move(waga));
 }

@@ -65,3 +65,6 @@ inline bool CzyJMPozwalaNaWazenie(TDmTRVWDWykazy* wykazy, int towId) { return Cz
 // Runs the weighing dialog on a scale whose weighing has started: true with
 // the final weight and the scale's code; the scale is put in idle mode after.
 bool WazenieNaWadzePrzyKasie(long double& waga, AnsiString& kod, TDmTRVWagaPrzyKasie* skala);
+
+// Gives the goods code dialog its till scale (TTRVWagaKoduTowaru).
+void ZainstalujWageKoduTowaru();

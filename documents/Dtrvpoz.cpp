@@ -1,7 +1,7 @@
 #include "documents/Dtrvpoz.h"
 
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "documents/Dtrvdok.h"
 #include "framework/Utrvipcw.h"

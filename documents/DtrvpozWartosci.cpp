@@ -2,7 +2,7 @@
 // and mode, and the setters that keep its quantities, prices and method in
 // step.
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvzacz.h"

@@ -5,13 +5,16 @@
 #include "admin/Dtrvwal.h"
 #include "admin/Ftrvprow.h"
 #include "admin/Utrvuzsk.h"
+#include "contractors/Dtrvliko.h"
 #include "contractors/Ftrvgzkp.h"
 #include "contractors/Ftrvkont.h"
 #include "devices/Dtrvkasa.h"
 #include "devices/Fstaturz.h"
 #include "devices/Dtrvlika.h"
+#include "devices/Dtrvwaga.h"
 #include "devices/Ftrvimpa.h"
 #include "devices/Utrvpolc.h"
+#include "exchange/edi/Dtrvedi.h"
 #include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvhsrw.h"
 #include "goods/Dtrvtow.h"
@@ -20,7 +23,9 @@
 #include "goods/classification/Ftrvzvat.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "prices/Dtrvliha.h"
 #include "prices/Dtrvmarz.h"
+#include "prices/Dtrvrkas.h"
 #include "prices/Dtrvrloj.h"
 #include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmsk.h"
@@ -56,7 +61,10 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // list's lot profiles and warehouses, the contractor's discount
     // collections and its price list's goods, the goods card, the price
     // schedule's shop groups, the head office's move-pattern lock, the goods
-    // window's labels, the contractor form's goods windows, warehouse and
+    // window's and the goods card's labels, the card's price-change schedule,
+    // the goods code dialog's till scale and regular-customer cards, the
+    // schedule entry's EDI exchange,
+    // the contractor form's goods windows, warehouse and
     // country, the goods list's group dialogs of prices, lots and parameter values.
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
@@ -77,6 +85,11 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     ZainstalujWyborGrupySklepow();
     ZainstalujBlokadeWzorcowPrzesuniec();
     ZainstalujEtykietyWykazuTowarow();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
+    ZainstalujWageKoduTowaru();
+    ZainstalujKarteKoduTowaru();
+    ZainstalujEDIHarmonogramu();
     ZainstalujTowaryKontrahenta();
     ZainstalujMagazynKontrahenta();
     ZainstalujKrajKontrahenta();
@@ -88,8 +101,9 @@ int UruchomProgram(int argc, char** argv, const char* tytul, const std::function
     // The till number of document numbering and the VAT change date dialog of the settings.
     ZainstalujNumerKasy();
     ZainstalujDateZmianyStawekVAT();
-    // The pick lists of the settings editors and the opening balance date.
+    // The pick lists of the settings editors, the opening balance date and the Selmo head office.
     ZainstalujUstawieniaMagazynu();
+    ZainstalujKontrahentaUstawien();
     ZainstalujListeUstawienAsortymentow();
     // The lot work of a document line's save.
     ZainstalujPartieZapisuPozycji();

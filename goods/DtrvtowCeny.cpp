@@ -3,7 +3,7 @@
 // kept in the notes.
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Utrvwder.h"

@@ -5,9 +5,9 @@
 #include "documents/Dtrvdok.h"
 #include "documents/Dtrvpoz.h"
 #include "framework/Dtrvelem.h"
+#include "framework/Dtrvlist.h"
 #include "goods/Dtrvtow.h"
 #include "qx7tools/Tdttools.h"
-#include "stock/Dtrvlimg.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
@@ -200,7 +200,7 @@ void ZapiszPrzeceneZKarty(TDmTRVWDWykazy* wykazy, TDmTRVTowar* towar, Extended s
   TKMQuery q;
   wykazy->Baza->PowiazQuery(&q);
   TDataModulePtr<TDmTRVDokument> dok = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
-  TDataModulePtr<TDmTRVListaMagazynow> magazyny = MakeDataModule<TDmTRVListaMagazynow>(nullptr, wykazy, false);
+  TDataModulePtr<TDmTRVListaElementow> magazyny(UtworzListeUstawien(TListaUstawien::Magazyny, wykazy));
   magazyny->Odswiez();
   for (int m = 0; m < magazyny->GetIlosc(); ++m) {
     magazyny->UstawIndeks(m);

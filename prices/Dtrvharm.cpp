@@ -3,7 +3,7 @@
 #include "prices/Ftrvfmha.h"
 
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Kutil.h"

@@ -1,6 +1,7 @@
 #include "prices/Dtrvliha.h"
 
 #include "context/Dwykazy.h"
+#include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvharm.h"
 #include "prices/Ftrvwyha.h"
 #include "qx7data/Kmquery.h"
@@ -113,4 +114,12 @@ void TDmTRVListaHarmWpisow::QueryFieldsDataCzasGetText(TMField* Sender, AnsiStri
   Text = Sender->GetIsNull() ? AnsiString()
                              : AnsiString(TdtTools::ToString(Sender->GetAsDateTime(), 1) + " " +
                                           TdtTools::ToString(Sender->GetAsDateTime(), 3));
+}
+
+void ZainstalujHarmonogramKartyTowaru() {
+  UstawHarmonogramKartyTowaru([](TDmTRVWDWykazy* wykazy, int towId) {
+    auto lista = MakeDataModule<TDmTRVListaHarmWpisow>(nullptr, false, wykazy);
+    lista->FiltrTowId = towId;
+    lista->Przegladaj();
+  });
 }

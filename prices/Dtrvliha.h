@@ -36,3 +36,7 @@ public:
 
 // The installation is a chain shop (asked without raising).
 bool CzySklepemSieci(TDmTRVWDWykazy* wykazy);
+
+// Gives the goods card its button of the item's price-change schedule
+// entries (TTRVHarmonogramKartyTowaru).
+void ZainstalujHarmonogramKartyTowaru();

@@ -5,6 +5,7 @@
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "goods/barcodes/Utrvean.h"
+#include "goods/windows/Ftrvkodt.h"
 #include "qx7tools/Mexcept.h"
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
@@ -241,4 +242,10 @@ bool TDmTRVRabatyKasowe::SprawdzKarte(AnsiString& kod, bool wymagana, bool zaloz
     // The card as saved is checked again.
     kod = klient->GetKodKarty();
   }
+}
+
+void ZainstalujKarteKoduTowaru() {
+  UstawKarteKoduTowaru([](TDmTRVRabatyKasowe* rabaty, AnsiString& kod) {
+    return rabaty->CzySkanowacKarteWszedzie() && !rabaty->ZasadySpecjalne && rabaty->SprawdzKarte(kod, false, false);
+  });
 }

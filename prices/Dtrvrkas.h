@@ -78,3 +78,6 @@ private:
   // its level and validity; false when the card is blocked.
   bool ZnajdzKlientaKarty(const AnsiString& kod, int& poziom, TDateTime& termin);
 };
+
+// Gives the goods code dialog its regular-customer cards (TTRVKartaKoduTowaru).
+void ZainstalujKarteKoduTowaru();

@@ -1,7 +1,7 @@
 #include "prices/Dtrvrloj.h"
 
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "qx7data/Kmquery.h"

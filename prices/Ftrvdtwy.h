@@ -2,7 +2,7 @@
 // TFmTRVDodajTowaryDoWybranych: what to set for goods being added to a
 // customer's chosen goods: an extra discount or a fixed price taken from
 // one of the goods' price levels. WybierzRabatLubStalaCene runs it.
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "framework/Ftrvwddg.h"
 
 #include <cstdint>

@@ -36,7 +36,7 @@ class TStringList;
 class TTRVComboBox;
 class TTRVKolejnoscTowarow;
 class TVelSetOfIntegers;
-struct TTRVPozycjaEDI;
+class TVelListOfIntegers;
 
 // The pick of a saved shop group: the shops the picked group shows, in its
 // order; false when cancelled. Installed by the program's start (the groups
@@ -44,6 +44,37 @@ struct TTRVPozycjaEDI;
 using TTRVWyborGrupySklepow = std::function<bool(TDmTRVWDWykazy* wykazy, std::vector<int>& sklepy)>;
 // Answers the one before.
 TTRVWyborGrupySklepow UstawWyborGrupySklepow(TTRVWyborGrupySklepow wybor);
+
+// The prices an EDI line gives an entry, net, each with whether it is given.
+struct TTRVCenyLiniiEDI {
+  bool CenaPodana = false;
+  Extended Cena = 0;
+  bool CenaSpPodana = false;
+  Extended CenaSp = 0;
+  bool CenaHurtPodana = false;
+  Extended CenaHurt = 0;
+  bool CenaDodPodana = false;
+  Extended CenaDod = 0;
+  bool CenaNocPodana = false;
+  Extended CenaNoc = 0;
+};
+
+// The entry's EDI exchange, which the EDI installs (ZainstalujEDIHarmonogramu)
+// when the program starts; without it both raise. Eksportuj writes the
+// purchase and sale entries' prices of the goods in that order; Importuj reads
+// the fetched files (dopisz: adding to the entry's goods) as the EDI type of
+// wpis, passes each line's goods and prices to dodaj, and answers the message
+// to show in komunikat.
+struct TTRVEDIHarmonogramu {
+  std::function<void(TDmTRVWDWykazy* wykazy, TDmTRVHarmWpis* zakup, TDmTRVHarmWpis* sprzedaz,
+                     TVelListOfIntegers* towary)>
+      Eksportuj;
+  std::function<void(TDmTRVWDWykazy* wykazy, TStringList* pobrane, bool dopisz, TDmTRVHarmWpis* wpis,
+                     const std::function<void(int towId, const TTRVCenyLiniiEDI& ceny)>& dodaj, AnsiString& komunikat)>
+      Importuj;
+};
+// Installs it (empty: none) and returns the one it replaces.
+TTRVEDIHarmonogramu UstawEDIHarmonogramu(TTRVEDIHarmonogramu edi);
 
 class TFmTRVFormularzHarmWpisu : public TFmTRVFormularzElementu {
 public:
@@ -152,7 +183,7 @@ public:
   void EksportujEDI();
   void ImportujEDI(bool dopisz);
   // One imported line: the goods joins the row order and the entries whose prices the line gives.
-  void DodajTowarZEDI(int towId, const TTRVPozycjaEDI& linia);
+  void DodajTowarZEDI(int towId, const TTRVCenyLiniiEDI& linia);
 
   // ---- printout (FtrvfmhaPolecenia.cpp)
   void DrukujWpis();

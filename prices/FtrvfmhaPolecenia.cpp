@@ -8,14 +8,11 @@
 #include "controls/Veledit.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "exchange/edi/Dtrvedi.h"
-#include "exchange/edi/DtrvediSprawdz.h"
-#include "exchange/edi/Utrvtedi.h"
-#include "exchange/print/Dtrvdruk.h"
 #include "framework/Fkolkonf.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvstpr.h"
+#include "framework/Utrvzacz.h"
 #include "trvdb/Trvbuft.h"
 #include "goods/Dtrvtow.h"
 #include "prices/Dtrvharm.h"
@@ -257,41 +254,47 @@ bool TFmTRVFormularzHarmWpisu::PrzyciskStatusu(TMStatusButton* przycisk, bool do
 
 // ---------------------------------------------------------------- EDI
 
+namespace {
+
+TTRVZaczep<TTRVEDIHarmonogramu> EDIHarmonogramu;
+
+const TTRVEDIHarmonogramu& DostepneEDI() {
+  if (!EDIHarmonogramu().Eksportuj || !EDIHarmonogramu().Importuj) throw Exception("Wymiana EDI jest niedostępna");
+  return EDIHarmonogramu();
+}
+
+}  // namespace
+
+TTRVEDIHarmonogramu UstawEDIHarmonogramu(TTRVEDIHarmonogramu edi) { return EDIHarmonogramu.Ustaw(std::move(edi)); }
+
 void TFmTRVFormularzHarmWpisu::EksportujEDI() {
-  TDataModulePtr<TDmTRVEDI> edi = MakeDataModule<TDmTRVEDI>(nullptr, Wykazy);
-  edi->WczytajUstawieniaEDI();
+  const TTRVEDIHarmonogramu& edi = DostepneEDI();
   TVelListOfIntegers towary;
   for (int i = 0; i < KolejnoscTowarow->GetIlosc(); ++i) towary.Add(KolejnoscTowarow->GetTowId(i));
-  edi->EksportujWpisHarmonogramu(GetWpisZakupu(), GetWpisSprzedazy(), &towary);
+  edi.Eksportuj(Wykazy, GetWpisZakupu(), GetWpisSprzedazy(), &towary);
 }
 
 void TFmTRVFormularzHarmWpisu::ImportujEDI(bool dopisz) {
-  TDataModulePtr<TDmTRVEDI> edi = MakeDataModule<TDmTRVEDI>(nullptr, Wykazy);
+  const TTRVEDIHarmonogramu& edi = DostepneEDI();
   PanCeny->SetVisible(false);
   try {
-    edi->WczytajUstawieniaEDI();
     AnsiString komunikat;
-    edi->ImportujWpisHarmonogramu(
-        ListaImportuEDI, dopisz,
-        [this](TTRVImportLiniiEDI*, TTRVTowarEDI* towar, TTRVPozycjaEDI* pozycja) {
-          DodajTowarZEDI(towar->TowId, *pozycja);
-        },
-        TypEDIWpisuHarmonogramu(GetWpis()), komunikat);
+    edi.Importuj(
+        Wykazy, ListaImportuEDI, dopisz, GetWpis(),
+        [this](int towId, const TTRVCenyLiniiEDI& ceny) { DodajTowarZEDI(towId, ceny); }, komunikat);
     if (!Trim(komunikat).empty()) Application->MessageBox(komunikat, "Import z EDI", MB_OK | MB_ICONINFORMATION);
   } catch (...) {
-    edi.reset();
     UstawZakresZTresci();
     PanCeny->SetVisible(true);
     OdswiezPoPoleceniu();
     throw;
   }
-  edi.reset();
   UstawZakresZTresci();
   PanCeny->SetVisible(true);
   OdswiezPoPoleceniu();
 }
 
-void TFmTRVFormularzHarmWpisu::DodajTowarZEDI(int towId, const TTRVPozycjaEDI& linia) {
+void TFmTRVFormularzHarmWpisu::DodajTowarZEDI(int towId, const TTRVCenyLiniiEDI& linia) {
   // Every price of the line is checked before anything of it is taken.
   const AnsiString towar = " towaru [" + IntToStr(towId) + "]";
   const std::pair<bool, std::pair<Extended, const char*>> sprawdzane[] = {
@@ -337,9 +340,8 @@ void TFmTRVFormularzHarmWpisu::DrukujWpis() {
     projekt.ReadBand(BLinia, "BLinia", true);
   }
   PrzygotujWydruk();
-  Wykazy->GetDrukarka()->Drukuj(
-      2, "Harmonogram zmian cen", [this](TMPrintDocument* d, TFmTRVProgress*) { return BudujWydruk(d); }, "", 1,
-      nullptr, nullptr);
+  Wykazy->DrukujZPodgladem("Harmonogram zmian cen",
+                           [this](TMPrintDocument* d, TFmTRVProgress*) { return BudujWydruk(d); });
 }
 
 // A goods line's text in the user's number format: net prices grouped in

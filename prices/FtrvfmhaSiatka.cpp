@@ -5,7 +5,7 @@
 #include "prices/Ftrvfmha.h"
 
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Msection.h"
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"

@@ -1,8 +1,8 @@
 #include "prices/Ftrvfmsk.h"
 
 #include "context/Dwykazy.h"
+#include "context/Utrvmod.h"
 #include "contractors/Dtrvkont.h"
-#include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"

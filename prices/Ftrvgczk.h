@@ -7,7 +7,7 @@
 // and "Rezygnacja"/"Wstecz", Enter on the confirming control, the arrows
 // among the option buttons and the goods caption; the last settings are
 // kept per user as strings under the window's key + "\OstatnieUstawienia".
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "framework/Ftrvdlen.h"
 
 #include <vector>

@@ -4,7 +4,7 @@
 // bring to an ending, the change margins, the freeze or markdown documents,
 // the extra price and the open-price mode; the options are kept per user and
 // per database.
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "framework/Ftrvwddg.h"
 
 class TCheckBox;

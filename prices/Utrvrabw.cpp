@@ -1,7 +1,7 @@
 #include "prices/Utrvrabw.h"
 
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Utrvipcw.h"

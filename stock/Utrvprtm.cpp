@@ -1,7 +1,6 @@
 #include "stock/Utrvprtm.h"
 
 #include "context/Dwykazy.h"
-#include "exchange/edi/Utrvwedi.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"
 #include "framework/Utrvwder.h"
@@ -9,6 +8,7 @@
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
+#include "stock/Utrvwedi.h"
 #include "trvdb/Trvbaza.h"
 #include "trvdb/Trvexcep.h"
 

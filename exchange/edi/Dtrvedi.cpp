@@ -7,6 +7,7 @@
 #include "exchange/edi/DtrvediSprawdz.h"
 #include "exchange/edi/Utrvtedi.h"
 #include "framework/Kutil.h"
+#include "prices/Ftrvfmha.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mdataset.h"
 #include "qx7files/Mfile.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -420,4 +422,38 @@ TTRVUstawieniaTypowDokEDI* TDmTRVWDWykazy::GetUstawieniaTypowDokEDI() {
         [this] { UstawieniaTypowDokEDI->Wczytaj(this); });
   }
   return UstawieniaTypowDokEDI;
+}
+
+void ZainstalujEDIHarmonogramu() {
+  TTRVEDIHarmonogramu edi;
+  edi.Eksportuj = [](TDmTRVWDWykazy* wykazy, TDmTRVHarmWpis* zakup, TDmTRVHarmWpis* sprzedaz,
+                     TVelListOfIntegers* towary) {
+    TDataModulePtr<TDmTRVEDI> e = MakeDataModule<TDmTRVEDI>(nullptr, wykazy);
+    e->WczytajUstawieniaEDI();
+    e->EksportujWpisHarmonogramu(zakup, sprzedaz, towary);
+  };
+  edi.Importuj = [](TDmTRVWDWykazy* wykazy, TStringList* pobrane, bool dopisz, TDmTRVHarmWpis* wpis,
+                    const std::function<void(int towId, const TTRVCenyLiniiEDI& ceny)>& dodaj,
+                    AnsiString& komunikat) {
+    TDataModulePtr<TDmTRVEDI> e = MakeDataModule<TDmTRVEDI>(nullptr, wykazy);
+    e->WczytajUstawieniaEDI();
+    e->ImportujWpisHarmonogramu(
+        pobrane, dopisz,
+        [&dodaj](TTRVImportLiniiEDI*, TTRVTowarEDI* towar, TTRVPozycjaEDI* p) {
+          TTRVCenyLiniiEDI ceny;
+          ceny.CenaPodana = p->CenaPodana;
+          ceny.Cena = p->Cena;
+          ceny.CenaSpPodana = p->CenaSpPodana;
+          ceny.CenaSp = p->CenaSp;
+          ceny.CenaHurtPodana = p->CenaHurtPodana;
+          ceny.CenaHurt = p->CenaHurt;
+          ceny.CenaDodPodana = p->CenaDodPodana;
+          ceny.CenaDod = p->CenaDod;
+          ceny.CenaNocPodana = p->CenaNocPodana;
+          ceny.CenaNoc = p->CenaNoc;
+          dodaj(towar->TowId, ceny);
+        },
+        TypEDIWpisuHarmonogramu(wpis), komunikat);
+  };
+  UstawEDIHarmonogramu(std::move(edi));
 }

@@ -224,3 +224,7 @@ public:
 private:
   std::vector<TTRVSterownikEDI*> sterowniki_;
 };
+
+// Gives the price-change schedule entry form its EDI export and import
+// (TTRVEDIHarmonogramu).
+void ZainstalujEDIHarmonogramu();

@@ -2,8 +2,8 @@
 // The internal EDI exchange file: the text forms of its values and the
 // record writers. Each writer writes whole lines (Windows-1250, CR LF) to
 // the module's export file PlikExp, which the caller has opened.
-#include "exchange/edi/Utrvwedi.h"
 #include "framework/Utrvvat.h"
+#include "stock/Utrvwedi.h"
 #include "vcl/core/SysUtils.h"
 
 #include <functional>

@@ -5,6 +5,7 @@
 #include "exchange/labels/Dtrvdret.h"
 #include "exchange/labels/Ftrvprzet.h"
 #include "goods/Dtrvtow.h"
+#include "goods/windows/Ftrvfmtw.h"
 #include "goods/windows/Ftrvwytw.h"
 #include "vcl/core/Classes.h"
 
@@ -277,4 +278,27 @@ void ZainstalujEtykietyWykazuTowarow() {
     else
       etykiety->DrukujEtykieteSpecZWykazu(towId, false, 0, 0, false, 0, nullptr, "", 0, 0, "", "", "");
   };
+}
+
+void ZainstalujEtykietyKartyTowaru() {
+  TTRVEtykietyKartyTowaru etykiety;
+  etykiety.Drukuj = [](TDmTRVWDWykazy* wykazy, TDmTRVTowar* towar, bool systemowa, const AnsiString& kod,
+                       Extended ileWKodzie, std::uint8_t poziomCen, bool cenyPodane, Extended cenaDet,
+                       Extended cenaHurt, Extended cenaDod, Extended cenaNoc) {
+    TTRVEtykiety* e = wykazy->Etykiety;
+    if (!e) return;
+    if (systemowa)
+      e->DrukujEtykieteSys(towar, 0, kod, ileWKodzie, poziomCen, cenyPodane, cenaDet, cenaHurt, cenaDod, cenaNoc);
+    else
+      e->DrukujEtykieteSpec(towar, 0, kod, ileWKodzie, poziomCen, cenyPodane, cenaDet, cenaHurt, cenaDod, cenaNoc);
+  };
+  etykiety.PoZapisie = [](TDmTRVWDWykazy* wykazy, int towId, bool nowy) {
+    TTRVEtykiety* e = wykazy->Etykiety;
+    if (!e) return;
+    if (nowy)
+      e->DrukujEtykieteNowegoTowaru(towId, false, 0, 0, false, 0, nullptr, "", 0, 0, "", "", "");
+    else
+      e->DrukujEtykieteZmianyCeny(towId, false, 0, 0, false, 0, nullptr, "", 0, 0, "", "", "");
+  };
+  UstawEtykietyKartyTowaru(std::move(etykiety));
 }

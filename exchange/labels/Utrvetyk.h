@@ -29,6 +29,9 @@ public:
 // Installs the label commands of the goods window: the system or special
 // label of a goods item through the context's label set, nothing without one.
 void ZainstalujEtykietyWykazuTowarow();
+// Installs the goods card's labels (TTRVEtykietyKartyTowaru) through the
+// context's label set.
+void ZainstalujEtykietyKartyTowaru();
 
 class TTRVEtykiety {
 public:

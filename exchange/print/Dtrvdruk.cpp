@@ -560,3 +560,7 @@ TDmTRVDrukarka* TDmTRVWDWykazy::GetDrukarka() {
 void TDmTRVWDWykazy::DrukujZPodgladem(TTRVBudowaWydruku buduj) {
   GetDrukarka()->Drukuj(2, "", std::move(buduj), "", 1, nullptr, nullptr);
 }
+
+void TDmTRVWDWykazy::DrukujZPodgladem(const AnsiString& tytulPodgladu, TTRVBudowaWydruku buduj) {
+  GetDrukarka()->Drukuj(2, tytulPodgladu, std::move(buduj), "", 1, nullptr, nullptr);
+}

@@ -4,7 +4,7 @@
 #include "goods/catalogue/Ftrvfmas.h"
 
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvwder.h"
 #include "goods/catalogue/Dtrvlias.h"

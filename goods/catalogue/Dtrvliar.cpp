@@ -1,7 +1,7 @@
 #include "goods/catalogue/Dtrvliar.h"
 
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvvat.h"

@@ -1,7 +1,7 @@
 #include "goods/catalogue/Ftrvfmas.h"
 
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "controls/Velstbtn.h"
 #include "controls/Veledit.h"

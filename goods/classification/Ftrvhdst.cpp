@@ -19,7 +19,6 @@
 #include "qx7tools/Tdttools.h"
 #include "qx7tools/Txftools.h"
 #include "qx7tools/Txtools.h"
-#include "stock/Dtrvmag.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/ExtCtrls.h"
 #include "vcl/ui/ImgList.h"
@@ -136,9 +135,7 @@ void TFmTRVHistoriaDostaw::HdHistoriaSectionClick(TMSection* Section, TMouseButt
 // ------------------------------------------------------------ gathering
 
 int TFmTRVHistoriaDostaw::WyznaczDatePoczatkowa() {
-  DataPoczatkowa = 0;
-  int kolejnyOd = -1, kolejnyDo = -1;
-  DataBilansuOtwarcia(GetWykazy(), DataPoczatkowa, kolejnyOd, nullptr, kolejnyDo);
+  DataPoczatkowa = ObliczDateBilansuOtwarcia(GetWykazy());
   TDateTime data = DataPoczatkowa;
   if (DataPoczatkowa == 0) {
     TKMQuery q;

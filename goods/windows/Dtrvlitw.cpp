@@ -4,7 +4,7 @@
 #include "goods/windows/Ftrvwytw.h"
 
 #include "contractors/Dtrvkont.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "context/Dwykazy.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Ftrvprgr.h"

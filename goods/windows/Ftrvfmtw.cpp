@@ -23,7 +23,6 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Utrvtktw.h"
 #include "qx7tools/Velcont.h"
-#include "stock/Dtrvlijm.h"
 #include "documents/Utrvprof.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/core/Registry.h"
@@ -64,7 +63,7 @@ TFmTRVFormularzTowaru::TFmTRVFormularzTowaru(TComponent* owner, TDmTRVTowar* tow
   UtworzObrazkiPrzyciskow();
   PodlaczPrzyciski();
 
-  ListaJednostek = CreateDataModule<TDmTRVListaJednostek>(nullptr, Wykazy, false);
+  ListaJednostek = UtworzListeUstawien(TListaUstawien::Jednostki, Wykazy);
   ListaKategorii = CreateDataModule<TDmTRVListaKategorii>(nullptr, Wykazy, false);
   ListaKodowWazonych = CreateDataModule<TDmTRVListaKodowWazonych>(nullptr, Wykazy, false);
   StawkiVat = new TTRVStawkiVat();

@@ -12,6 +12,7 @@
 #include "vcl/ui/Messages.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 class TBevel;
@@ -24,6 +25,7 @@ class TDmTRVListaKodowWazonych;
 class TDmTRVListaKontrahentow;
 class TDmTRVListaTowarow;
 class TDmTRVTowar;
+class TDmTRVWDWykazy;
 class TEdit;
 class TFmTRVParametry;
 class TImageList;
@@ -423,3 +425,25 @@ private:
 
 // Registers the card as the goods record's form (TDmTRVTowar::UtworzFormularz).
 void ZainstalujKarteTowaru();
+
+// The card's labels through the context's label set, which the labels
+// install (ZainstalujEtykietyKartyTowaru) when the program starts; the card
+// prints none without them. Drukuj: the special or (systemowa) the system
+// label of the item as the card holds it, with the code, the count in it, the
+// price level and the prices; PoZapisie: the label of a new item (nowy) or of
+// a changed retail price.
+struct TTRVEtykietyKartyTowaru {
+  std::function<void(TDmTRVWDWykazy* wykazy, TDmTRVTowar* towar, bool systemowa, const AnsiString& kod,
+                     Extended ileWKodzie, std::uint8_t poziomCen, bool cenyPodane, Extended cenaDet,
+                     Extended cenaHurt, Extended cenaDod, Extended cenaNoc)>
+      Drukuj;
+  std::function<void(TDmTRVWDWykazy* wykazy, int towId, bool nowy)> PoZapisie;
+};
+// Installs them (empty: none) and returns the ones they replace.
+TTRVEtykietyKartyTowaru UstawEtykietyKartyTowaru(TTRVEtykietyKartyTowaru etykiety);
+
+// The price-change schedule entries of an item, browsed from the card, which
+// the prices install (ZainstalujHarmonogramKartyTowaru) when the program
+// starts; the button does nothing without it.
+using TTRVHarmonogramKartyTowaru = std::function<void(TDmTRVWDWykazy* wykazy, int towId)>;
+TTRVHarmonogramKartyTowaru UstawHarmonogramKartyTowaru(TTRVHarmonogramKartyTowaru harmonogram);

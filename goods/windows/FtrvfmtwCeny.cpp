@@ -1,7 +1,7 @@
 // The goods card's price sets, the editors' texts, and its share
 // of the save: the commit, the checks and the writes inside the transaction.
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
@@ -14,7 +14,6 @@
 #include "goods/catalogue/Utrvkomp.h"
 #include "goods/windows/Utrvtktw.h"
 #include "goods/classification/Dtrvlikt.h"
-#include "stock/Dtrvlijm.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Txftools.h"

@@ -8,9 +8,9 @@
 #include "controls/Trvcbox.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "exchange/labels/Utrvetyk.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvobrz.h"
+#include "framework/Utrvzacz.h"
 #include "goods/Dtrvtow.h"
 #include "qx7data/Kmquery.h"
 #include "trvdb/Trvbaza.h"
@@ -24,6 +24,7 @@
 #include <QImage>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -245,6 +246,16 @@ void TFmTRVFormularzTowaru::ZmienZakladke(bool naprzod) {
   PgCtrlChange(PgCtrl);
 }
 
+namespace {
+
+TTRVZaczep<TTRVEtykietyKartyTowaru> EtykietyKarty;
+
+}  // namespace
+
+TTRVEtykietyKartyTowaru UstawEtykietyKartyTowaru(TTRVEtykietyKartyTowaru etykiety) {
+  return EtykietyKarty.Ustaw(std::move(etykiety));
+}
+
 void TFmTRVFormularzTowaru::DrukujEtykiete(bool systemowa) {
   TDmTRVTowar* t = GetTowar();
   AnsiString kod;
@@ -256,12 +267,9 @@ void TFmTRVFormularzTowaru::DrukujEtykiete(bool systemowa) {
     ile = t->GetIleWKodzieDod(r);
     poziom = t->GetPoziomCenKoduDod(r);
   }
-  if (systemowa)
-    Wykazy->Etykiety->DrukujEtykieteSys(t, 0, kod, ile, poziom, SaStareCeny, AktualnaCenaDet, AktualnaCenaHurt,
-                                        AktualnaCenaDod, AktualnaCenaNoc);
-  else
-    Wykazy->Etykiety->DrukujEtykieteSpec(t, 0, kod, ile, poziom, SaStareCeny, AktualnaCenaDet, AktualnaCenaHurt,
-                                         AktualnaCenaDod, AktualnaCenaNoc);
+  if (const TTRVEtykietyKartyTowaru& etykiety = EtykietyKarty(); etykiety.Drukuj)
+    etykiety.Drukuj(Wykazy, t, systemowa, kod, ile, poziom, SaStareCeny, AktualnaCenaDet, AktualnaCenaHurt,
+                    AktualnaCenaDod, AktualnaCenaNoc);
 }
 
 bool TFmTRVFormularzTowaru::UsunKodLubDostawce() {
@@ -450,10 +458,7 @@ bool TFmTRVFormularzTowaru::PrzyciskStatusu(TMStatusButton* przycisk, bool dozwo
 // ------------------------------------------------------------------ labels after the save
 
 void TFmTRVFormularzTowaru::PoZapisie(bool bylNowy) {
-  TTRVEtykiety* etykiety = Wykazy->Etykiety;
-  if (!etykiety) return;
-  if (bylNowy)
-    etykiety->DrukujEtykieteNowegoTowaru(Element->GetId(), false, 0, 0, false, 0, nullptr, "", 0, 0, "", "", "");
-  else if (ZmienionaCenaDet)
-    etykiety->DrukujEtykieteZmianyCeny(Element->GetId(), false, 0, 0, false, 0, nullptr, "", 0, 0, "", "", "");
+  const TTRVEtykietyKartyTowaru& etykiety = EtykietyKarty();
+  if (!Wykazy->Etykiety || !etykiety.PoZapisie) return;
+  if (bylNowy || ZmienionaCenaDet) etykiety.PoZapisie(Wykazy, Element->GetId(), bylNowy);
 }

@@ -3,7 +3,7 @@
 // code with the numbering of own codes. The price controls are in
 // FtrvfmtwCeny.cpp.
 #include "context/Dwykazy.h"
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
 #include "framework/Utrvipcw.h"
@@ -14,7 +14,6 @@
 #include "goods/classification/Dtrvlikt.h"
 #include "goods/classification/Ftrvpars.h"
 #include "goods/windows/Ftrvfmtw.h"
-#include "stock/Dtrvlijm.h"
 #include "documents/Utrvprof.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"

@@ -12,6 +12,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
 #include "framework/Utrvvat.h"
+#include "framework/Utrvzacz.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Dtrvliar.h"
@@ -22,7 +23,6 @@
 #include "goods/catalogue/Utrvzgas.h"
 #include "goods/classification/Ftrvhdst.h"
 #include "goods/windows/Dtrvlitw.h"
-#include "prices/Dtrvliha.h"
 #include "qx7tools/Velcont.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"
@@ -32,6 +32,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -331,13 +332,21 @@ void TFmTRVFormularzTowaru::SbDostawyClick(TObject*) {
   PokazHistorieDostaw(t);
 }
 
+namespace {
+
+TTRVZaczep<TTRVHarmonogramKartyTowaru> HarmonogramKarty;
+
+}  // namespace
+
+TTRVHarmonogramKartyTowaru UstawHarmonogramKartyTowaru(TTRVHarmonogramKartyTowaru harmonogram) {
+  return HarmonogramKarty.Ustaw(std::move(harmonogram));
+}
+
 void TFmTRVFormularzTowaru::SbHZCClick(TObject*) {
   SbHZC->SetTag(0);
   SbEmpHZC->SetTag(0);
   if (Element->CzyNowy()) return;
-  auto lista = MakeDataModule<TDmTRVListaHarmWpisow>(nullptr, false, Wykazy);
-  lista->FiltrTowId = Element->GetId();
-  lista->Przegladaj();
+  if (const TTRVHarmonogramKartyTowaru& harmonogram = HarmonogramKarty()) harmonogram(Wykazy, Element->GetId());
 }
 
 // ------------------------------------------------------------------ gastronomy set pattern

@@ -22,7 +22,6 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
-#include "stock/Dtrvlijm.h"
 #include "trvdb/Trvbaza.h"
 #include "vcl/ui/Buttons.h"
 #include "vcl/ui/ComCtrls.h"

@@ -5,17 +5,16 @@
 #include "controls/Cfgparam.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
-#include "devices/Dtrvwaga.h"
 #include "framework/Utrvdlst.h"
 #include "framework/Utrvform.h"
 #include "framework/Utrvipcw.h"
+#include "framework/Utrvzacz.h"
 #include "goods/Dtrvtow.h"
 #include "goods/Utrvprtw.h"
 #include "goods/Utrvtow.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/catalogue/Ftrvtary.h"
 #include "goods/windows/Dtrvlitw.h"
-#include "prices/Dtrvrkas.h"
 #include "qx7data/Kmquery.h"
 #include "qx7data/Mfield.h"
 #include "qx7tools/Txftools.h"
@@ -26,6 +25,23 @@
 #include "vcl/ui/StdCtrls.h"
 
 #include <memory>
+#include <utility>
+
+namespace {
+
+TTRVZaczep<TTRVWagaKoduTowaru> WagaKodu;
+TTRVZaczep<TTRVKartaKoduTowaru> KartaKodu;
+
+// A scale the dialog made, freed the way its hook makes it.
+void ZwolnijWage(TDmTRVWagaPrzyKasie* waga) {
+  if (waga && WagaKodu().Zwolnij) WagaKodu().Zwolnij(waga);
+}
+
+}  // namespace
+
+TTRVWagaKoduTowaru UstawWageKoduTowaru(TTRVWagaKoduTowaru waga) { return WagaKodu.Ustaw(std::move(waga)); }
+
+TTRVKartaKoduTowaru UstawKarteKoduTowaru(TTRVKartaKoduTowaru karta) { return KartaKodu.Ustaw(std::move(karta)); }
 
 namespace {
 
@@ -129,7 +145,7 @@ TFmTRVKodTowaru::TFmTRVKodTowaru(TComponent* owner, TDmTRVListaTowarow* listaTow
 
 TFmTRVKodTowaru::~TFmTRVKodTowaru() {
   TimerCzytnika->SetEnabled(false);
-  FreeDataModule(Waga);
+  ZwolnijWage(Waga);
 }
 
 void TFmTRVKodTowaru::UstawPanelArtykulow() {
@@ -142,12 +158,9 @@ void TFmTRVKodTowaru::UstawPanelArtykulow() {
 }
 
 bool TFmTRVKodTowaru::UtworzWage() {
-  FreeDataModule(Waga);
+  ZwolnijWage(Waga);
   Waga = nullptr;
-  if (Tryb >= 1 && Tryb <= 3 && IloscDozwolona) {
-    auto waga = MakeDataModule<TDmTRVWagaPrzyKasie>(nullptr, Wykazy);
-    if (waga->WczytajUstawienia(false)) Waga = waga.release();
-  }
+  if (Tryb >= 1 && Tryb <= 3 && IloscDozwolona && WagaKodu().Utworz) Waga = WagaKodu().Utworz(Wykazy);
   return Waga != nullptr;
 }
 
@@ -287,9 +300,9 @@ bool TFmTRVKodTowaru::Kod() {
   }
 
   // A regular-customer card closes the dialog with its code.
-  if (RabatyKasowe && RabatyKasowe->CzySkanowacKarteWszedzie() && !RabatyKasowe->ZasadySpecjalne) {
+  if (RabatyKasowe && KartaKodu()) {
     AnsiString karta = WpisanyKod;
-    if (RabatyKasowe->SprawdzKarte(karta, false, false)) {
+    if (KartaKodu()(RabatyKasowe, karta)) {
       if (IloscPodana) {
         WyczyscIlosc();
         Ostrzez("Wpisano ilość i wprowadzono kod karty stałego klienta.\r\n"
@@ -499,25 +512,17 @@ bool TFmTRVKodTowaru::PodajIlosc() {
 bool TFmTRVKodTowaru::Zwaz() {
   if (!Waga || !IloscDozwolona || IloscPodana || !Trim(EdKod->GetText()).empty()) return false;
   // Both are asked: a scale that is not ready yet gets its connection now.
-  const bool skonfigurowana = Waga->CzySkonfigurowana();
-  const bool gotowa = Waga->CzyGotowa();
+  const bool skonfigurowana = WagaKodu().CzySkonfigurowana(Waga);
+  const bool gotowa = WagaKodu().CzyGotowa(Waga);
   if (!skonfigurowana && !gotowa) {
-    FreeDataModule(Waga);
+    ZwolnijWage(Waga);
     Waga = nullptr;
     UstawStan();
     return true;
   }
-  try {
-    Waga->Zwaz();
-  } catch (...) {
-    Waga->Zakoncz();
-    throw;
-  }
   long double waga = 0;
   AnsiString kod;
-  if (!WazenieNaWadzePrzyKasie(waga, kod, Waga) || waga <= 0) return true;
-  kod = Trim(kod);
-  if (kod.empty()) kod = Trim(Waga->KodDomyslny);
+  if (!WagaKodu().Zwaz(Waga, waga, kod) || waga <= 0) return true;
   EdKod->SetText(kod);
   EdKod->SelectAll();
   Ilosc = waga;
@@ -586,7 +591,8 @@ void TFmTRVKodTowaru::ZatwierdzWybor() {
 }
 
 bool TFmTRVKodTowaru::OdmowaWazenia(int towId) {
-  if (!(IloscWpisana() && IloscZWagi) || CzyJMPozwalaNaWazenie(Wykazy, towId)) return false;
+  if (!(IloscWpisana() && IloscZWagi) || !WagaKodu().CzyTowarWazony || WagaKodu().CzyTowarWazony(Wykazy, towId))
+    return false;
   Ostrzez("Jednostka miary wybranego towaru wyklucza jego ważenie", "Towar nie może być ważony");
   return true;
 }

@@ -124,3 +124,26 @@ bool WybierzTowarWgKodu(int& towId, AnsiString& kod, TDmTRVListaTowarow* lista, 
                         bool& zListy, std::uint8_t tryb, bool& kodWazony, bool& wartoscWKodzie, Extended& wartosc,
                         Extended& ilosc, bool& iloscPodana, TDmTRVRabatyKasowe* rabatyKasowe, bool* zamknijParagon,
                         Extended* ileWKodzie);
+
+// The till scale of the dialog, which the devices install
+// (ZainstalujWageKoduTowaru) when the program starts; without it the dialog
+// weighs nothing. Utworz: the scale its settings name, or null; Zwolnij frees
+// it; Zwaz weighs (ending the connection on a failure) and runs the weighing
+// dialog: true with the weight and the code given, the scale's default code
+// when none; CzyTowarWazony: whether the item's unit lets it be weighed.
+struct TTRVWagaKoduTowaru {
+  std::function<TDmTRVWagaPrzyKasie*(TDmTRVWDWykazy* wykazy)> Utworz;
+  std::function<void(TDmTRVWagaPrzyKasie* waga)> Zwolnij;
+  std::function<bool(TDmTRVWagaPrzyKasie* waga)> CzySkonfigurowana;
+  std::function<bool(TDmTRVWagaPrzyKasie* waga)> CzyGotowa;
+  std::function<bool(TDmTRVWagaPrzyKasie* waga, long double& ile, AnsiString& kod)> Zwaz;
+  std::function<bool(TDmTRVWDWykazy* wykazy, int towId)> CzyTowarWazony;
+};
+// Installs it (empty: none) and returns the one it replaces.
+TTRVWagaKoduTowaru UstawWageKoduTowaru(TTRVWagaKoduTowaru waga);
+
+// A regular-customer card typed in the dialog, which the prices install
+// (ZainstalujKarteKoduTowaru): true when rabaty take a card in any field and
+// kod is one (kod then the card's code). Without it no code is a card.
+using TTRVKartaKoduTowaru = std::function<bool(TDmTRVRabatyKasowe* rabaty, AnsiString& kod)>;
+TTRVKartaKoduTowaru UstawKarteKoduTowaru(TTRVKartaKoduTowaru karta);

@@ -15,6 +15,7 @@
 #include "devices/Dtrvkasa.h"
 #include "devices/Dtrvpar.h"
 #include "documents/Dtrvdok.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "framework/Dtrvelem.h"
 #include "framework/Ftrvform.h"
 #include "goods/Dtrvtow.h"
@@ -27,6 +28,7 @@
 #include "goods/classification/Dtrvwzor.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "prices/Dtrvharm.h"
+#include "prices/Dtrvliha.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
 #include "stock/Dtrvmag.h"
@@ -257,6 +259,9 @@ protected:
     UtworzWykazy();
     ZainstalujKwotyWalutParagonu();
     ZainstalujKarteTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
+    ZainstalujUstawieniaMagazynu();
   }
   void TearDown() override {
     element.reset();

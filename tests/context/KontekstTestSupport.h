@@ -5,6 +5,7 @@
 // context object on the database, and stored settings written straight
 // into table Konfig.
 #include "context/Dwykazy.h"
+#include "contractors/Dtrvliko.h"
 #include "goods/catalogue/Dtrvlias.h"
 #include "stock/Dtrvmag.h"
 #include "tests/support/TestDb.h"
@@ -21,6 +22,7 @@ protected:
     DbTest::SetUp();
     // As at the program's start.
     ZainstalujUstawieniaMagazynu();
+    ZainstalujKontrahentaUstawien();
     ZainstalujListeUstawienAsortymentow();
     wykazy = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
   }

@@ -5,6 +5,7 @@
 // case has put in what it reads), and the settings' events raised as a
 // settings grid raises them.
 #include "context/Dwykazy.h"
+#include "contractors/Dtrvliko.h"
 #include "controls/Cfgparam.h"
 #include "framework/Ftrvprgr.h"
 #include "goods/catalogue/Dtrvlias.h"
@@ -29,6 +30,7 @@ protected:
     // As at the program's start.
     ZainstalujDateZmianyStawekVAT();
     ZainstalujUstawieniaMagazynu();
+    ZainstalujKontrahentaUstawien();
     ZainstalujListeUstawienAsortymentow();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     baza->Polacz(CreateTestDatabase(tmp.Path()), 3, "", "", false);

@@ -2,9 +2,9 @@
 // id and from a shop's copy, accessors, payee lines and keyword texts.
 #include "context/Dwykazy.h"
 #include "context/Utrvkcen.h"
+#include "context/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "contractors/Dtrvkont.h"
-#include "contractors/Utrvmod.h"
 #include "framework/Utrvwder.h"
 #include "qx7data/Kmquery.h"
 #include "tests/contractors/KontrahentTestSupport.h"

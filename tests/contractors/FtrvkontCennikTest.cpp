@@ -3,10 +3,10 @@
 // customer's goods price list with adding, copying and clearing, its
 // commands, the width of the producer panel, and the registration numbers
 // dialog, driven through the grids' editors, keys and the command bar.
+#include "context/Utrvmod.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Ftrvkont.h"
 #include "contractors/Ftrvnrej.h"
-#include "contractors/Utrvmod.h"
 #include "controls/Msection.h"
 #include "controls/Trvcbox.h"
 #include "controls/Umheader.h"

@@ -6,6 +6,7 @@
 // the contractor list window opening the form.
 #include "admin/Utrvuzsk.h"
 #include "context/Utrvkcen.h"
+#include "context/Utrvmod.h"
 #include "contractors/Dtrvkont.h"
 #include "contractors/Dtrvliko.h"
 #include "contractors/Ftrvkont.h"
@@ -13,7 +14,6 @@
 #include "contractors/Ftrvpwd.h"
 #include "contractors/Ftrvskuz.h"
 #include "contractors/Ftrvwyko.h"
-#include "contractors/Utrvmod.h"
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"

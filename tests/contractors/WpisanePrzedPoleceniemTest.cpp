@@ -31,6 +31,7 @@
 #include "devices/Dtrvharm.h"
 #include "devices/Dtrvkasa.h"
 #include "devices/Dtrvlika.h"
+#include "devices/Dtrvwaga.h"
 #include "devices/Ftrvfmka.h"
 #include "devices/Ftrvwyka.h"
 #include "devices/Utrvster.h"
@@ -66,6 +67,8 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "goods/windows/Ftrvkodt.h"
 #include "prices/Dtrvharm.h"
+#include "prices/Dtrvliha.h"
+#include "prices/Dtrvrkas.h"
 #include "stock/Dtrvjm.h"
 #include "prices/Ftrvdtwy.h"
 #include "prices/Ftrvfmha.h"
@@ -76,6 +79,7 @@
 #include "prices/Utrvrabw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7print/Mprinter.h"
+#include "stock/Dtrvmag.h"
 #include "tests/prices/HarmTestSupport.h"
 #include "tests/devices/SterownikiTestSupport.h"
 #include "tests/support/BazaUiTest.h"
@@ -168,6 +172,11 @@ protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujKarteKoduTowaru();
+    ZainstalujWageKoduTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
+    ZainstalujUstawieniaMagazynu();
     poprzednia = UstawFabrykeMarzownikow([](TDmTRVWDWykazy*, std::uint8_t) { return new BezKoncowek(); });
     baza->ExecSQLSkrypt(
         "insert into Asort (AsId, Nazwa) values (3, 'Napoje');"

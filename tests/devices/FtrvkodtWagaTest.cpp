@@ -36,6 +36,8 @@ class KodTowaruZWaga : public trvtest::UiTest {
 protected:
   void SetUp() override {
     UiTest::SetUp();
+    // As at the program's start.
+    ZainstalujWageKoduTowaru();
     baza = std::make_unique<TTRVBazaDanych>(4, "test");
     ASSERT_TRUE(baza->Polacz(trvtest::CreateTestDatabase(tmp.Path()), 3, "", "", false));
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0), (2, 'kg', 3)");

@@ -10,11 +10,14 @@
 #include "devices/Dtrvkasa.h"
 #include "devices/Ftrvfmka.h"
 #include "devices/Utrvster.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
 #include "goods/catalogue/Ftrvfmar.h"
 #include "goods/catalogue/Ftrvnroz.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "prices/Dtrvliha.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "tests/support/UiTestSupport.h"
 #include "tests/support/Wiersze.h"
@@ -41,6 +44,9 @@ protected:
     baza->SetBlokadaMigracjiWag(true);
     ZainstalujWartosciTowaruDlaPozycji();
     ZainstalujKarteTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
+    ZainstalujUstawieniaMagazynu();
     baza->ExecSQLSkrypt(
         "insert into Magazyn (MagId, Nazwa) values (1, 'Sklep przy Rynku 12');"
         "insert into Asort (AsId, Nazwa) values (1, 'Odzież'), (2, 'Napoje');"

@@ -9,9 +9,11 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "devices/Dtrvwaga.h"
 #include "exchange/edi/DtrvediSprawdz.h"
 #include "exchange/edi/Ftrvpoedi.h"
 #include "exchange/edi/Ftrvszedi.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvprgr.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvasor.h"
@@ -23,8 +25,11 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "goods/windows/Ftrvkodt.h"
+#include "prices/Dtrvliha.h"
 #include "prices/Dtrvmarz.h"
+#include "prices/Dtrvrkas.h"
 #include "stock/Dtrvjm.h"
+#include "stock/Dtrvmag.h"
 #include "stock/Ftrvfmjm.h"
 #include "qx7data/Mdataset.h"
 #include "tests/support/BazaUiTest.h"
@@ -60,6 +65,11 @@ protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujKarteKoduTowaru();
+    ZainstalujWageKoduTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
+    ZainstalujUstawieniaMagazynu();
     ZainstalujMarzownikiTowarow();
     ZainstalujJednostkiTowarow();
     UtworzWykazy();

@@ -16,6 +16,7 @@
 #include "goods/windows/Dtrvlitw.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
 #include "tests/support/NaNastepnymOknie.h"
@@ -44,6 +45,7 @@ protected:
     UiTest::SetUp();
     PrzepuszczajPostep();
     ZainstalujWartosciTowaruDlaPozycji();
+    ZainstalujUstawieniaMagazynu();
     // A program of kind 3 reprices sizes whose retail price changes.
     Polacz(3);
   }

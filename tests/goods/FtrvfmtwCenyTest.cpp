@@ -6,10 +6,13 @@
 #include "controls/Cfgparam.h"
 #include "controls/Trvcbox.h"
 #include "controls/Veledit.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "framework/Utrvvat.h"
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "prices/Dtrvliha.h"
 #include "qx7data/Kmquery.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
@@ -41,6 +44,9 @@ protected:
   void SetUp() override {
     BazaUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
+    ZainstalujUstawieniaMagazynu();
     poprzednia = UstawFabrykeMarzownikow([](TDmTRVWDWykazy*, std::uint8_t) { return new BezKoncowek(); });
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Napoje')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");

@@ -7,6 +7,7 @@
 #include "controls/Velgrid.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "framework/Dtrvlist.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/Dtrvtow.h"
@@ -14,8 +15,10 @@
 #include "goods/classification/Ftrvfmwz.h"
 #include "goods/windows/Dtrvlitw.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "prices/Dtrvliha.h"
 #include "qx7data/Kmquery.h"
 #include "stock/Dtrvjm.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/KolorPisma.h"
 #include "tests/support/Komunikat.h"
 #include "tests/support/Liczba.h"
@@ -668,6 +671,9 @@ TEST_F(FormularzWzorca, TheCartonRulesAskBeforeTheSave) {
 
 TEST_F(FormularzWzorca, PairsOfAMovePatternMoveTogetherAndTheCardOpensOnF7) {
   ZainstalujKarteTowaru();
+  ZainstalujEtykietyKartyTowaru();
+  ZainstalujHarmonogramKartyTowaru();
+  ZainstalujUstawieniaMagazynu();
   NowyWzorzecPrzesuniecia();
   for (int towId : {10, 11, 12, 31}) wz->DodajPozycje(towId, -1);
   wz->UstawIloscMinus(0, 2);

@@ -9,6 +9,8 @@
 #include "controls/Cfgparam.h"
 #include "controls/Veledit.h"
 #include "controls/Velstbtn.h"
+#include "devices/Dtrvwaga.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "goods/Dtrvtow.h"
 #include "goods/barcodes/Dtrvlikw.h"
 #include "goods/catalogue/Dtrvliar.h"
@@ -16,10 +18,12 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "goods/windows/Ftrvkodt.h"
 #include "goods/windows/Ftrvwytw.h"
+#include "prices/Dtrvliha.h"
 #include "prices/Dtrvrkas.h"
 #include "qx7data/Kmquery.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Dtrvlimg.h"
+#include "stock/Dtrvmag.h"
 #include "tests/goods/WykazTowarowUiTest.h"
 #include "tests/support/CzytnikTestu.h"
 #include "tests/support/Komunikat.h"
@@ -67,6 +71,11 @@ protected:
   void SetUp() override {
     WykazTowarowUiTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujKarteKoduTowaru();
+    ZainstalujWageKoduTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
+    ZainstalujUstawieniaMagazynu();
     OtworzBaze();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Główny')");
     baza->ExecSQL("insert into Asort (AsId, Nazwa) values (3, 'Napoje'), (4, 'Wędliny')");

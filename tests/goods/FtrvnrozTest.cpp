@@ -8,6 +8,7 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/Dtrvtow.h"
 #include "goods/catalogue/Dtrvart.h"
@@ -18,6 +19,8 @@
 #include "goods/windows/Ftrvfmtw.h"
 #include "context/Utrvkcen.h"
 #include "context/Utrvrepl.h"
+#include "prices/Dtrvliha.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/BazaUiTest.h"
 #include "tests/support/NaNastepnymOknie.h"
 #include "vcl/core/SysUtils.h"
@@ -51,6 +54,9 @@ protected:
     BazaUiTest::SetUp();
     ZainstalujWartosciTowaruDlaPozycji();
     ZainstalujKarteTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
+    ZainstalujUstawieniaMagazynu();
     baza->ExecSQL("insert into Magazyn (MagId, Nazwa) values (1, 'Sklep Rynek')");
     baza->ExecSQL("insert into JM (JMId, Nazwa, Precyzja) values (1, 'szt.', 0)");
     baza->ExecSQL("insert into Vat (Stawka) values (2300), (800)");

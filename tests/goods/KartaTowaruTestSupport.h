@@ -4,8 +4,11 @@
 #pragma once
 
 #include "context/Dwykazy.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "goods/Dtrvtow.h"
 #include "goods/windows/Ftrvfmtw.h"
+#include "prices/Dtrvliha.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/ListaWierszy.h"
 #include "tests/support/OknaTestSupport.h"
 #include "tests/support/TestDb.h"
@@ -27,6 +30,9 @@ protected:
   void SetUp() override {
     BazaOknaTest::SetUp();
     ZainstalujKarteTowaru();
+    ZainstalujEtykietyKartyTowaru();
+    ZainstalujHarmonogramKartyTowaru();
+    ZainstalujUstawieniaMagazynu();
   }
   void TearDown() override {
     t.reset();

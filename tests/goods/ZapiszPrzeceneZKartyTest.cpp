@@ -7,6 +7,7 @@
 #include "goods/Dtrvtow.h"
 #include "goods/Utrvtow.h"
 #include "qx7data/Kmquery.h"
+#include "stock/Dtrvmag.h"
 #include "tests/support/TestDb.h"
 #include "tests/support/Wiersze.h"
 #include "trvdb/Trvbaza.h"
@@ -25,6 +26,7 @@ protected:
     DbTest::SetUp();
     SetClock([] { return EncodeDateTime(2026, 12, 18, 9, 15, 0, 0); });
     ZainstalujWartosciTowaruDlaPozycji();
+    ZainstalujUstawieniaMagazynu();
     baza->ExecSQLSkrypt(
         "insert into Magazyn (MagId, Nazwa) values (1, 'Sklep Rynek');"
         "insert into Magazyn (MagId, Nazwa) values (2, 'Hurtownia Kraków');"

@@ -7,13 +7,15 @@
 #include "controls/Umheader.h"
 #include "controls/Velgrid.h"
 #include "controls/Velstbtn.h"
-#include "exchange/edi/DtrvediSprawdz.h"
+#include "exchange/edi/Dtrvedi.h"
+#include "exchange/labels/Utrvetyk.h"
 #include "exchange/print/Dtrvdruk.h"
 #include "framework/Ftrvprgr.h"
 #include "goods/windows/Ftrvfmtw.h"
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"
 #include "prices/Dtrvharm.h"
+#include "prices/Dtrvliha.h"
 #include "prices/Ftrvfmha.h"
 #include "prices/Ftrvgczk.h"
 #include "prices/Ftrvgmar.h"
@@ -23,6 +25,7 @@
 #include "qx7print/Mprinter.h"
 #include "qx7print/Mprproj.h"
 #include "qx7tools/Velcont.h"
+#include "stock/Dtrvmag.h"
 #include "tests/prices/HarmTestSupport.h"
 #include "tests/support/KodBledu.h"
 #include "tests/support/BezSrodowiska.h"
@@ -70,6 +73,8 @@ class PoleceniaHarmonogramu : public BazaWykazowTest {
 protected:
   void SetUp() override {
     BazaWykazowTest::SetUp();
+    // As at the program's start.
+    ZainstalujEDIHarmonogramu();
     UstawSystemoweSeparatory(U' ', U',');
     BezUzytkownikaIBazyZSrodowiska();
     const TDateTime t = kDzis + EncodeTime(10, 20, 30, 0);
@@ -281,7 +286,7 @@ TEST_F(PoleceniaHarmonogramu, OnAnEmptyPairEdiImportsAndAfterGoodsArriveItExport
   EXPECT_FALSE(Przycisk(f.get(), "WiecejEDI")->GetVisible());
   EXPECT_FALSE(Przycisk(f.get(), "WiecejEDI")->GetEnabled());
 
-  TTRVPozycjaEDI linia;
+  TTRVCenyLiniiEDI linia;
   linia.CenaSpPodana = true;
   linia.CenaSp = 3.29;
   f->DodajTowarZEDI(120, linia);
@@ -301,7 +306,7 @@ TEST_F(PoleceniaHarmonogramu, OnAnEmptyPairEdiImportsAndAfterGoodsArriveItExport
 TEST_F(PoleceniaHarmonogramu, ANegativePriceFromAnEdiLineIsRefused) {
   auto w = Element(-1, 1);
   auto f = Formularz(w.get());
-  TTRVPozycjaEDI linia;
+  TTRVCenyLiniiEDI linia;
   linia.CenaPodana = true;
   linia.Cena = 2.5;
   linia.CenaSpPodana = true;
@@ -447,6 +452,9 @@ TEST_F(PoleceniaHarmonogramu, DetailsOnTheEmptyLastRowDoNothing) {
 
 TEST_F(PoleceniaHarmonogramu, DetailsOpenTheGoodsCardAndSettingsTheColumnDialog) {
   ZainstalujKarteTowaru();
+  ZainstalujEtykietyKartyTowaru();
+  ZainstalujHarmonogramKartyTowaru();
+  ZainstalujUstawieniaMagazynu();
   Promocja();
   auto w = Element(124);
   auto f = Formularz(w.get());
@@ -502,11 +510,11 @@ TEST_F(PoleceniaHarmonogramu, ARunningPromotionRefusesBothImportsAndStillExports
 TEST_F(PoleceniaHarmonogramu, ARetailPriceOnlyPutsTheGoodsIntoTheSalesEntryAlone) {
   auto w = Element(-1, 1);
   auto f = Formularz(w.get());
-  TTRVPozycjaEDI tylkoDet;
+  TTRVCenyLiniiEDI tylkoDet;
   tylkoDet.CenaSpPodana = true;
   tylkoDet.CenaSp = 3.29;
   f->DodajTowarZEDI(120, tylkoDet);
-  TTRVPozycjaEDI wszystko;
+  TTRVCenyLiniiEDI wszystko;
   wszystko.CenaPodana = true;
   wszystko.Cena = 4.90;
   wszystko.CenaHurtPodana = true;

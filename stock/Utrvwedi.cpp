@@ -1,4 +1,4 @@
-#include "exchange/edi/Utrvwedi.h"
+#include "stock/Utrvwedi.h"
 
 #include "qx7tools/Txftools.h"
 

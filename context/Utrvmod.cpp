@@ -1,4 +1,4 @@
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 
 #include "framework/Utrvipcw.h"
 #include "framework/Utrvwder.h"

@@ -1,5 +1,5 @@
 // The value texts of the EDI files.
-#include "exchange/edi/Utrvwedi.h"
+#include "stock/Utrvwedi.h"
 
 #include <gtest/gtest.h>
 

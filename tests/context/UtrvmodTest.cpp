@@ -1,6 +1,6 @@
 // The price modifiers: fractions from prices, prices from fractions, the
 // form change, percent texts and their parse, the price-change bounds.
-#include "contractors/Utrvmod.h"
+#include "context/Utrvmod.h"
 #include "framework/Utrvwder.h"
 
 #include <gtest/gtest.h>

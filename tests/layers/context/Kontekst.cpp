@@ -1,0 +1,1 @@
+#include "contractors/Kontrahent.h"

@@ -1,0 +1,2 @@
+#include "exchange/Wymiana.h"
+#include "goods/Towar.h"

@@ -1,0 +1,2 @@
+#include "goods/Towar.h"
+#include "stock/Magazyn.h"
