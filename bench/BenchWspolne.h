@@ -65,6 +65,17 @@ inline double CzasProcesora() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// A value bound to a bare statement's parameter i (from 1); Null binds NULL.
+struct Null {};
+inline void Wiaz(sqlite3_stmt* s, int i, Null) { sqlite3_bind_null(s, i); }
+inline void Wiaz(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int(s, i, v); }
+inline void Wiaz(sqlite3_stmt* s, int i, sqlite3_int64 v) { sqlite3_bind_int64(s, i, v); }
+inline void Wiaz(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
+inline void Wiaz(sqlite3_stmt* s, int i, const char* v) { sqlite3_bind_text(s, i, v, -1, SQLITE_TRANSIENT); }
+inline void Wiaz(sqlite3_stmt* s, int i, const std::string& v) {
+  sqlite3_bind_text(s, i, v.c_str(), -1, SQLITE_TRANSIENT);
+}
+
 // A bare sqlite3 connection of its own, set up as the programs' connection
 // (WAL, every commit synced); the schema's texts sort by PL, which the
 // baselines' rows never compare, so it is bytewise here. Statements it
@@ -113,13 +124,6 @@ public:
   sqlite3* Uchwyt() const { return db_; }
 
 private:
-  static void Wiaz(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int(s, i, v); }
-  static void Wiaz(sqlite3_stmt* s, int i, sqlite3_int64 v) { sqlite3_bind_int64(s, i, v); }
-  static void Wiaz(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
-  static void Wiaz(sqlite3_stmt* s, int i, const std::string& v) {
-    sqlite3_bind_text(s, i, v.c_str(), -1, SQLITE_TRANSIENT);
-  }
-
   sqlite3* db_ = nullptr;
   std::vector<sqlite3_stmt*> polecenia_;
 };

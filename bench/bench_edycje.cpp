@@ -245,12 +245,6 @@ public:
   }
 
 private:
-  static void Wiaz(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int(s, i, v); }
-  static void Wiaz(sqlite3_stmt* s, int i, sqlite3_int64 v) { sqlite3_bind_int64(s, i, v); }
-  static void Wiaz(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
-  static void Wiaz(sqlite3_stmt* s, int i, const std::string& v) {
-    sqlite3_bind_text(s, i, v.c_str(), -1, SQLITE_TRANSIENT);
-  }
   // Binds, steps through every row reading every column; the first row's
   // second column (or first) as a number.
   template <class... W>

@@ -670,12 +670,6 @@ private:
     sondy_ = true;
     Kontrahent(kontrId);
   }
-  static void Wiaz(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int(s, i, v); }
-  static void Wiaz(sqlite3_stmt* s, int i, sqlite3_int64 v) { sqlite3_bind_int64(s, i, v); }
-  static void Wiaz(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
-  static void Wiaz(sqlite3_stmt* s, int i, const std::string& v) {
-    sqlite3_bind_text(s, i, v.c_str(), -1, SQLITE_TRANSIENT);
-  }
   // Binds the values and steps through every row, reading every column.
   template <class... W>
   void Czytaj(sqlite3_stmt* s, const W&... wartosci) {

@@ -70,14 +70,6 @@ long long Liczba(TTRVBazaDanych& baza, const std::string& sql) {
 // The rows written on the connection so far.
 long long Zapisane(TTRVBazaDanych& baza) { return Liczba(baza, "select total_changes()"); }
 
-// A value bound to a bare statement's parameter i.
-struct Null {};
-void Wiaz(sqlite3_stmt* s, int i, Null) { sqlite3_bind_null(s, i); }
-void Wiaz(sqlite3_stmt* s, int i, int v) { sqlite3_bind_int(s, i, v); }
-void Wiaz(sqlite3_stmt* s, int i, sqlite3_int64 v) { sqlite3_bind_int64(s, i, v); }
-void Wiaz(sqlite3_stmt* s, int i, double v) { sqlite3_bind_double(s, i, v); }
-void Wiaz(sqlite3_stmt* s, int i, const char* v) { sqlite3_bind_text(s, i, v, -1, SQLITE_TRANSIENT); }
-
 // The statement s with the values of its parameters 1, 2, ... in turn,
 // stepped once.
 template <class... W>

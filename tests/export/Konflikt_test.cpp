@@ -120,7 +120,8 @@ TEST(KonfliktRozliczeniaPliku, ASettlementAfterAnotherProgramsCommitPaysNothingA
   {
     TTRVBazaDanych b(4, "test");
     b.Polacz(plik, 3, "", "", false);
-    b.ExecSQLSkrypt(FakturaZaka);
+    // The default warehouse of the settings is there, as on the server.
+    b.ExecSQLSkrypt(std::string("insert into Magazyn (MagId, Nazwa) values (1, 'Główny');") + FakturaZaka);
   }
   Program a(plik), b(plik);
   TOpcjeRozliczenia opcje;
