@@ -7,6 +7,7 @@
 // temporary file, synced and renamed into place). The file's writes of each
 // are counted.
 #include "bench/BenchBaza.h"
+#include "tests/support/LicznikZapisow.h"
 #include "context/Dwykazy.h"
 #include "framework/Ftrvwyk.h"
 #include "goods/windows/Dtrvlitw.h"
@@ -16,7 +17,6 @@
 #include "vcl/core/Registry.h"
 
 #include <fcntl.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,31 +91,6 @@ struct Lista : TBazaBiegu {
   }
 };
 
-// The writes of the user's file (moves into its place) told by inotify.
-class Zapisy {
-public:
-  Zapisy() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), nazwa_("user.ini") {
-    const std::string plik = TRegistry::RootFile(HKEY_CURRENT_USER);
-    ::inotify_add_watch(fd_, plik.substr(0, plik.rfind('/')).c_str(), IN_MOVED_FROM | IN_MOVED_TO);
-  }
-  ~Zapisy() { ::close(fd_); }
-  int Policz() {
-    int ile = 0;
-    alignas(inotify_event) char bufor[16384];
-    for (ssize_t n; (n = ::read(fd_, bufor, sizeof bufor)) > 0;)
-      for (ssize_t i = 0; i < n;) {
-        const auto* e = reinterpret_cast<const inotify_event*>(bufor + i);
-        if ((e->mask & IN_MOVED_TO) && e->len > 0 && nazwa_ == e->name) ++ile;
-        i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-      }
-    return ile;
-  }
-
-private:
-  int fd_;
-  std::string nazwa_;
-};
-
 // The bare baseline: the bytes written once, synced, renamed into place.
 void ZapiszRaz(const std::string& plik, const std::string& tresc) {
   const std::string tymczasowy = plik + ".tmp";
@@ -138,7 +113,7 @@ void Zapis(benchmark::State& state, bool pakiet) {
     tresc = bufor.str();
   }
   const std::string kopia = plik + ".kopia";
-  Zapisy zapisy;
+  trvtest::LicznikZapisow zapisy(TRegistry::RootFile(HKEY_CURRENT_USER));
   int ile = 0;
   for (auto _ : state) {
     zapisy.Policz();

@@ -335,6 +335,19 @@ protected:
       if (g->RowToParam(r)->GetName() == nazwa) return r;
     return -1;
   }
+  // The element of the id loaded and its form typed into as the row says;
+  // every question answered yes, then the row's key.
+  template <class Dm, class Fm>
+  void WpiszWFormularzu(const Wpis& w, int id) {
+    auto e = MakeDataModule<Dm>(nullptr, wykazy.get());
+    e->Wczytaj(id);
+    NaOknie<Fm>(script, [&](Fm* f) {
+      Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
+      script.AnswerBox(IDYES);
+      PressKey(f, w.klawisz, w.shift);
+    });
+    e->Edytuj();
+  }
   // The window of the row opened, typed into and given the key; what it keeps of its own.
   std::string Wykonaj(const Wpis& w) {
     std::string wynik;
@@ -439,17 +452,9 @@ protected:
         for (int i = 0; i < warunek.GetCount(); ++i) wynik += (i ? "," : "") + std::to_string(warunek.GetValues(i));
         break;
       }
-      case Okno::ParametrTowaru: {
-        auto p = MakeDataModule<TDmTRVParametr>(nullptr, wykazy.get());
-        p->Wczytaj(6);
-        NaOknie<TFmTRVFormularzParametru>(script, [&](TFmTRVFormularzParametru* f) {
-          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
-          script.AnswerBox(IDYES);
-          PressKey(f, w.klawisz, w.shift);
-        });
-        p->Edytuj();
+      case Okno::ParametrTowaru:
+        WpiszWFormularzu<TDmTRVParametr, TFmTRVFormularzParametru>(w, 6);
         break;
-      }
       case Okno::Harmonogram: {
         // A new promotion of both scopes on milk, tomorrow 9:00 to the third day 12:00, the sales period its own.
         SetClock([] { return kDzis + EncodeTime(10, 20, 30, 0); });
@@ -504,17 +509,9 @@ protected:
         SetClock(nullptr);
         break;
       }
-      case Okno::Urzadzenie: {
-        auto k = MakeDataModule<TDmTRVKasa>(nullptr, wykazy.get());
-        k->Wczytaj(2);
-        NaOknie<TFmTRVFormularzKasy>(script, [&](TFmTRVFormularzKasy* f) {
-          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
-          script.AnswerBox(IDYES);
-          PressKey(f, w.klawisz, w.shift);
-        });
-        k->Edytuj();
+      case Okno::Urzadzenie:
+        WpiszWFormularzu<TDmTRVKasa, TFmTRVFormularzKasy>(w, 2);
         break;
-      }
       case Okno::WykazUrzadzen: {
         // The operation over the marked till, or a schedule entry's time.
         const bool plan = w.parametr == nullptr;
@@ -611,28 +608,12 @@ protected:
         UstawFormularzStalegoKlienta(nullptr);
         break;
       }
-      case Okno::Asortyment: {
-        auto a = MakeDataModule<TDmTRVAsortyment>(nullptr, wykazy.get());
-        a->Wczytaj(3);
-        NaOknie<TFmTRVFormularzAsortymentu>(script, [&](TFmTRVFormularzAsortymentu* f) {
-          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
-          script.AnswerBox(IDYES);
-          PressKey(f, w.klawisz, w.shift);
-        });
-        a->Edytuj();
+      case Okno::Asortyment:
+        WpiszWFormularzu<TDmTRVAsortyment, TFmTRVFormularzAsortymentu>(w, 3);
         break;
-      }
-      case Okno::Kraj: {
-        auto k = MakeDataModule<TDmTRVKraj>(nullptr, wykazy.get());
-        k->Wczytaj(2);
-        NaOknie<TFmTRVFormularzKraju>(script, [&](TFmTRVFormularzKraju* f) {
-          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
-          script.AnswerBox(IDYES);
-          PressKey(f, w.klawisz, w.shift);
-        });
-        k->Edytuj();
+      case Okno::Kraj:
+        WpiszWFormularzu<TDmTRVKraj, TFmTRVFormularzKraju>(w, 2);
         break;
-      }
       case Okno::RodzajeWysylki: {
         TTRVDaneLogistyczne* dane = wykazy->GetDaneLogistyczne();
         if (dane->GetIloscRodzajowWysylki() == 0) {
@@ -668,28 +649,12 @@ protected:
         wynik = FloatToStr(static_cast<double>(x));
         break;
       }
-      case Okno::KodWazony: {
-        auto kw = MakeDataModule<TDmTRVKodWazony>(nullptr, wykazy.get());
-        kw->Wczytaj(1);
-        NaOknie<TFmTRVFormularzKoduWazonego>(script, [&](TFmTRVFormularzKoduWazonego* f) {
-          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
-          script.AnswerBox(IDYES);
-          PressKey(f, w.klawisz, w.shift);
-        });
-        kw->Edytuj();
+      case Okno::KodWazony:
+        WpiszWFormularzu<TDmTRVKodWazony, TFmTRVFormularzKoduWazonego>(w, 1);
         break;
-      }
-      case Okno::Artykul: {
-        auto a = MakeDataModule<TDmTRVArtykul>(nullptr, wykazy.get());
-        a->Wczytaj(1);
-        NaOknie<TFmTRVFormularzArtykulu>(script, [&](TFmTRVFormularzArtykulu* f) {
-          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
-          script.AnswerBox(IDYES);
-          PressKey(f, w.klawisz, w.shift);
-        });
-        a->Edytuj();
+      case Okno::Artykul:
+        WpiszWFormularzu<TDmTRVArtykul, TFmTRVFormularzArtykulu>(w, 1);
         break;
-      }
       case Okno::CenaZakupuGrupowo: {
         // The purchase price less the discount typed: the option above the
         // first and Enter go to its editor; OK by its own key.
@@ -828,17 +793,9 @@ protected:
         UstawBlokadeWzorcowPrzesuniec(blokada);
         break;
       }
-      case Okno::Waluta: {
-        auto usd = MakeDataModule<TDmTRVWaluta>(nullptr, wykazy.get());
-        usd->Wczytaj(2);
-        NaOknie<TFmTRVFormularzWaluty>(script, [&](TFmTRVFormularzWaluty* f) {
-          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
-          script.AnswerBox(IDYES);
-          PressKey(f, w.klawisz, w.shift);
-        });
-        usd->Edytuj();
+      case Okno::Waluta:
+        WpiszWFormularzu<TDmTRVWaluta, TFmTRVFormularzWaluty>(w, 2);
         break;
-      }
       case Okno::KodTowaru: {
         // The item chosen by its code and the quantity: "towId|quantity".
         auto lista = MakeDataModule<TDmTRVListaTowarow>(nullptr, wykazy.get(), false);
@@ -941,17 +898,9 @@ protected:
         t->Edytuj();
         break;
       }
-      case Okno::ParametrSklepow: {
-        auto p = MakeDataModule<TDmTRVKthParam>(nullptr, wykazy.get());
-        p->Wczytaj(1);
-        NaOknie<TFmTRVFormularzKthParam>(script, [&](TFmTRVFormularzKthParam* f) {
-          Wpisz(f, w.kontrolka, w.tekst, w.wiersz, w.kolumna);
-          script.AnswerBox(IDYES);
-          PressKey(f, w.klawisz, w.shift);
-        });
-        p->Edytuj();
+      case Okno::ParametrSklepow:
+        WpiszWFormularzu<TDmTRVKthParam, TFmTRVFormularzKthParam>(w, 1);
         break;
-      }
     }
     return wynik;
   }

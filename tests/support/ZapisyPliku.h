@@ -1,55 +1,14 @@
 #pragma once
-// Counts the times a file is written anew, that is put in place by a rename
-// (a settings file is written to a temporary file first), as the kernel
-// tells it through inotify. The events are queued by the time the writing
-// call returns, so reading them after the operation needs no wait.
+// LicznikZapisow in a test: a file whose folder cannot be watched fails it.
+#include "tests/support/LicznikZapisow.h"
+
 #include <gtest/gtest.h>
-
-#include <sys/inotify.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
-#include <string>
 
 namespace trvtest {
 
-class ZapisyPliku {
+class ZapisyPliku : public LicznikZapisow {
 public:
-  explicit ZapisyPliku(const std::filesystem::path& plik) : nazwa_(plik.filename().string()) {
-    fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    EXPECT_GE(fd_, 0);
-    if (fd_ >= 0) {
-      // The temporary files' moves keep the kernel from folding the moves
-      // into the file, alike and one after another, into one event.
-      EXPECT_GE(::inotify_add_watch(fd_, plik.parent_path().c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
-    }
-  }
-  ~ZapisyPliku() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  ZapisyPliku(const ZapisyPliku&) = delete;
-  ZapisyPliku& operator=(const ZapisyPliku&) = delete;
-
-  // The writes since the last call.
-  int Policz() {
-    int ile = 0;
-    alignas(inotify_event) char bufor[16384];
-    for (;;) {
-      const ssize_t n = ::read(fd_, bufor, sizeof bufor);
-      if (n <= 0) break;
-      for (ssize_t i = 0; i < n;) {
-        const auto* e = reinterpret_cast<const inotify_event*>(bufor + i);
-        if ((e->mask & IN_MOVED_TO) && e->len > 0 && nazwa_ == e->name) ++ile;
-        i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-      }
-    }
-    return ile;
-  }
-
-private:
-  std::string nazwa_;
-  int fd_ = -1;
+  explicit ZapisyPliku(const std::filesystem::path& plik) : LicznikZapisow(plik) { EXPECT_TRUE(Czuwa()) << plik; }
 };
 
 }  // namespace trvtest
