@@ -60,11 +60,13 @@ protected:
     o.DataRozliczenia = 45320;
     return o;
   }
-  // Waits until some session of the server waits for a lock (a bound of
+  // Waits until a session of this database waits for a lock (a bound of
   // 30 s only a hung session reaches).
   bool KtosCzeka(Program& p) {
     for (int i = 0; i < 1200; ++i) {
-      if (p.Wartosc("select count(*) from pg_stat_activity where wait_event_type = 'Lock'") != "0") return true;
+      if (p.Wartosc("select count(*) from pg_stat_activity where datname = current_database()"
+                    " and wait_event_type = 'Lock'") != "0")
+        return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     return false;

@@ -355,7 +355,11 @@ std::string WindowPngPath(const std::string& name) {
 std::string CheckWindow(TControl* window, const std::string& name) {
   QImage image = Grab(window);
   const std::string path = WindowPngPath(name);
-  EXPECT_TRUE(image.save(QString::fromStdString(path))) << path;
+  // Saved beside it and renamed into place: the same window's test on the
+  // other engine may be writing it at the same time.
+  const std::string czesciowy = path + ".part" + std::to_string(::getpid());
+  EXPECT_TRUE(image.save(QString::fromStdString(czesciowy), "PNG")) << path;
+  EXPECT_EQ(std::rename(czesciowy.c_str(), path.c_str()), 0) << path;
   for (const TCaptionMisfit& m : CaptionsThatDoNotFit(window)) ADD_FAILURE() << name << ": " << m.Describe();
   return path;
 }
