@@ -357,6 +357,26 @@ bool TMFields::MayHave(std::string_view name) const {
   return (names_[(k >> 6) & 15] >> (k & 63) & 1) && (names_[(k >> 16) & 15] >> ((k >> 10) & 63) & 1);
 }
 
+int TMFields::Indeksem(std::string_view name) const {
+  std::uint64_t k = 0;
+  if (namesOff_ || !KluczNazwy(name, k)) return -1;
+  if (indeksWersja_ != version_) {
+    indeks_.clear();
+    for (size_t i = 0; i < items_.size(); ++i) Zaindeksuj(i);
+    indeksWersja_ = version_;
+  }
+  const auto it = indeks_.find(k);
+  return it == indeks_.end() ? -2 : it->second;
+}
+
+void TMFields::Zaindeksuj(size_t i) const {
+  std::uint64_t k = 0;
+  if (!KluczNazwy(items_[i]->name_, k)) return;
+  // Two names of one key: that key is searched for as before.
+  const auto [it, nowy] = indeks_.emplace(k, static_cast<int>(i));
+  if (!nowy) it->second = -1;
+}
+
 TMField* TMFields::Find(std::string_view name) const {
   // Names are unique, so the search may start anywhere and wrap round: at
   // the field found last (asked again), then the one after it.
@@ -364,11 +384,30 @@ TMField* TMFields::Find(std::string_view name) const {
   if (n == 0) return nullptr;
   const size_t start = (hint_ == 0 ? 0 : hint_ - 1) % n;
   // Most callers spell a name as it was declared: a field of the same bytes
-  // wins; else the first one equal with letter case folded. One walk finds
-  // both.
+  // wins; else the first one equal with letter case folded.
   const std::string_view dokladna = BezOdstepow(name);
-  // A name found by neither is usually new (a field being added): two
-  // ASCII first letters that differ decide without the full comparison.
+  // Names are mostly looked up in field order: the field asked last or the
+  // one after it.
+  for (size_t k = 0, i = start; k < 2 && k < n; ++k, i = i + 1 == n ? 0 : i + 1)
+    if (items_[i]->name_ == dokladna) {
+      hint_ = i + 1;
+      return items_[i].get();
+    }
+  // A set of many ASCII names finds a name by its folded key: the one field
+  // of that key is the field, when the names agree.
+  if (n >= 16) {
+    const int i = Indeksem(dokladna);
+    if (i == -2) return nullptr;
+    if (i >= 0) {
+      const std::string& pole = items_[static_cast<size_t>(i)]->name_;
+      if (pole != dokladna && !TMField::IsTheSameName(pole, name)) return nullptr;
+      hint_ = static_cast<size_t>(i) + 1;
+      return items_[static_cast<size_t>(i)].get();
+    }
+  }
+  // One walk finds both. A name found by neither is usually new (a field
+  // being added): two ASCII first letters that differ decide without the
+  // full comparison.
   const bool pierwszaAscii = !dokladna.empty() && static_cast<unsigned char>(dokladna[0]) < 0x80;
   const char pierwsza = pierwszaAscii ? WielkaAscii(dokladna[0]) : 0;
   size_t zgodna = n;
@@ -402,7 +441,14 @@ TMField* TMFields::Add(const std::string& name, TMFieldType type) {
 TMField* TMFields::AddField(const std::string& name, TMFieldType type, bool declared) {
   items_.push_back(std::make_unique<TMField>(this, name, type));
   NoteName(name);
+  // A current index takes the new name at once: fields are added one after
+  // another, each name looked up before.
+  const bool biezacy = indeksWersja_ == version_;
   ++version_;
+  if (biezacy) {
+    Zaindeksuj(items_.size() - 1);
+    indeksWersja_ = version_;
+  }
   items_.back()->declared_ = declared;
   items_.back()->index_ = GetCount() - 1;
   if (dataSet_) dataSet_->FieldAdded();

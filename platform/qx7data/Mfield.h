@@ -8,6 +8,7 @@
 #include "vcl/core/Classes.h"
 
 #include <array>
+#include <unordered_map>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -178,4 +179,12 @@ private:
   // other bytes.
   std::array<std::uint64_t, 16> names_{};
   bool namesOff_ = false;
+  // The fields by the keys of their names while version_ is indeksWersja_
+  // (-1: more than one name of that key); built on a search of a large set.
+  // Indeksem: the field of the name's key, -2 for none, -1 when the key
+  // does not decide.
+  int Indeksem(std::string_view name) const;
+  void Zaindeksuj(size_t i) const;
+  mutable std::unordered_map<std::uint64_t, int> indeks_;
+  mutable unsigned long indeksWersja_ = static_cast<unsigned long>(-1);
 };

@@ -386,3 +386,40 @@ TEST_F(Sortowanie, ASortOfTheCallersOwnRunsInOneBracketAndPutsTheDataSetsCallbac
 }
 
 }  // namespace
+
+namespace {
+
+// Every name a set of many fields is asked for finds what a walk over the
+// fields comparing names finds: as declared, letter case folded, blanks
+// round it, of Polish letters, none; after a rename and a removal.
+TEST(PolaPoNazwie, ALargeSetFindsANameAsAWalkOverItsFieldsDoes) {
+  TMDataSet ds;
+  TMFields* pola = ds.GetFields();
+  for (int i = 0; i < 40; ++i) pola->Add("Kwota" + std::to_string(i), mftFloat);
+  pola->Add("Netto", mftFloat);
+  pola->Add("DokId", mftInteger);
+  auto walk = [pola](const std::string& nazwa) -> TMField* {
+    for (int i = 0; i < pola->GetCount(); ++i)
+      if (TMField::IsTheSameName(pola->GetField(i)->GetName(), nazwa)) return pola->GetField(i);
+    return nullptr;
+  };
+  const std::vector<std::string> pytania = {"Netto", "netto", " NETTO ", "DokId", "dokid", "Kwota0", "kwota39",
+                                            "Kwota40", "Brak", "", "Nett", "Ilość", "ILOŚĆ"};
+  auto sprawdz = [&](const char* kiedy) {
+    for (const std::string& p : pytania) {
+      // Asked twice: the second time starts where the first one ended.
+      EXPECT_EQ(pola->Find(p), walk(p)) << kiedy << ": " << p;
+      EXPECT_EQ(pola->Find(p), walk(p)) << kiedy << ": " << p;
+    }
+  };
+  sprawdz("as added");
+  pola->Find("Netto")->SetName("Brak");
+  EXPECT_EQ(pola->Find("Netto"), nullptr);
+  sprawdz("after a rename");
+  pola->Remove(pola->Find("Kwota0"));
+  EXPECT_EQ(pola->Find("Kwota0"), nullptr);
+  sprawdz("after a removal");
+  EXPECT_THROW(pola->Add("dokid", mftInteger), EMDataError);
+}
+
+}  // namespace
