@@ -26,9 +26,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -371,6 +373,38 @@ AnsiString WartoscSQL(TMField* pole, Rodzaj rodzaj) {
   return pole->ToIntegerSQL();
 }
 
+// The value a number's literal stands for, as TRVWartoscLiteralu gives it,
+// without taking the text apart: NULL, an integer of up to 17 digits, else
+// the decimal; anything else goes the long way.
+TMValue WartoscLiczby(const AnsiString& literal) {
+  if (literal == "NULL") return TMValue();
+  std::string_view cyfry = literal;
+  const bool minus = !cyfry.empty() && cyfry.front() == '-';
+  if (minus) cyfry.remove_prefix(1);
+  const std::size_t kropka = cyfry.find('.');
+  if (cyfry.empty() || cyfry.front() == '.' || cyfry.back() == '.' ||
+      cyfry.find_first_not_of("0123456789.") != std::string_view::npos ||
+      (kropka != std::string_view::npos && cyfry.find('.', kropka + 1) != std::string_view::npos) ||
+      (kropka == std::string_view::npos && cyfry.size() >= 18))
+    return TRVWartoscLiteralu(literal);
+  const std::string liczba(cyfry);
+  if (kropka == std::string_view::npos) {
+    const long long v = std::strtoll(liczba.c_str(), nullptr, 10);
+    return TMValue::OfInteger(minus ? -v : v);
+  }
+  const double d = std::strtod(liczba.c_str(), nullptr);
+  return TMValue::OfFloat(minus ? -d : d);
+}
+
+// The value of a column as its literal in the statement's text would store it.
+TMValue WartoscKolumny(TMField* pole, Rodzaj rodzaj) {
+  switch (rodzaj) {
+    case Rodzaj::Liczba: return pole->GetIsNull() ? TMValue() : TMValue::OfInteger(pole->GetAsInteger());
+    case Rodzaj::Kwota: return WartoscLiczby(WartoscSQL(pole, rodzaj));
+    default: return TRVWartoscLiteralu(WartoscSQL(pole, rodzaj));
+  }
+}
+
 // A date in the compact form, its first 8 characters.
 AnsiString DataOpisu(TDateTime data) { return Trim(TdtTools::ToString(data, 13)).substr(0, 8); }
 
@@ -391,27 +425,32 @@ int TDmTRVDokument::KolejnyWDniuDla(TKMQuery* q) {
   return q->FieldByName("MaxKolejny")->GetAsInteger() + 1;
 }
 
-AnsiString TDmTRVDokument::SQLWstawienia(int kolejnyWDniu) {
+AnsiString TDmTRVDokument::SQLWstawienia(int kolejnyWDniu, std::vector<TTRVBazaDanych::TParametr>& parametry) {
+  // Each value bound as the value its literal gives: the text is the same
+  // for every document, and a typed text stays a value.
   AnsiString kolumny = "insert into Dok (\r\n";
-  AnsiString wartosci = "select \r\n";
+  AnsiString wartosci = "values (\r\n";
+  parametry.clear();
   for (std::size_t l = 0; l < KolumnyDok.size(); ++l) {
     const auto& linia = KolumnyDok[l];
     kolumny += " ";
     wartosci += " ";
     for (std::size_t k = 0; k < linia.size(); ++k) {
       const Kolumna& kol = linia[k];
-      const AnsiString nazwa = kol.nazwa;
-      AnsiString wartosc;
-      if (nazwa == "KolejnyWDniu")
-        wartosc = IntToStr(kolejnyWDniu);
-      else if (nazwa == "Zmiana")
-        wartosc = "getdate()";
-      else
-        wartosc = WartoscSQL(Query->FieldByName(nazwa), kol.rodzaj);
+      const std::string_view nazwa = kol.nazwa;
+      if (nazwa == "Zmiana") {
+        wartosci += "getdate()";
+      } else {
+        wartosci += ":";
+        wartosci += nazwa;
+        parametry.push_back({nazwa, nazwa == "KolejnyWDniu"
+                                        ? TMValue::OfInteger(kolejnyWDniu)
+                                        : WartoscKolumny(Query->FieldByName(nazwa), kol.rodzaj)});
+      }
       const bool ostatnia = k + 1 == linia.size();
       const bool ostatniaLinia = l + 1 == KolumnyDok.size();
-      kolumny += nazwa + (!ostatnia ? ", " : ostatniaLinia ? ")\r\n" : ",\r\n");
-      wartosci += wartosc + (!ostatnia ? ", " : ostatniaLinia ? "\r\n" : ",\r\n");
+      kolumny += AnsiString(nazwa) + (!ostatnia ? ", " : ostatniaLinia ? ")\r\n" : ",\r\n");
+      wartosci += !ostatnia ? ", " : ostatniaLinia ? ")" : ",\r\n";
     }
   }
   return kolumny + wartosci;
@@ -525,20 +564,20 @@ TTRVWierszePodzbioru TDmTRVDokument::WierszeTekstow() {
 
 void TDmTRVDokument::WstawKase(int dokId) {
   if (GetKasaId() < 0) return;
-  Wykazy->Baza->ExecSQL("insert into DokKasa (DokId, KasaId)\r\n"
-                        "values (" + IntToStr(dokId) + ", " + IntToStr(GetKasaId()) + ")");
+  Wykazy->Baza->ExecSQL("insert into DokKasa (DokId, KasaId)\r\nvalues (:DokId, :KasaId)",
+                        {{"DokId", TMValue::OfInteger(dokId)}, {"KasaId", TMValue::OfInteger(GetKasaId())}});
 }
 
 void TDmTRVDokument::WstawKontrahenta(int dokId) {
   if (GetKontrId() < 0) return;
-  Wykazy->Baza->ExecSQL("insert into DokKontr (DokId, KontrId)\r\n"
-                        "values (" + IntToStr(dokId) + ", " + IntToStr(GetKontrId()) + ")");
+  Wykazy->Baza->ExecSQL("insert into DokKontr (DokId, KontrId)\r\nvalues (:DokId, :KontrId)",
+                        {{"DokId", TMValue::OfInteger(dokId)}, {"KontrId", TMValue::OfInteger(GetKontrId())}});
 }
 
 void TDmTRVDokument::WstawZaleznosc(int dokId) {
   if (GetPoprzedniDokId() < 0) return;
-  Wykazy->Baza->ExecSQL("insert into Zaleznosc (DokId, PoprzedniDokId)\r\n"
-                        "values (" + IntToStr(dokId) + ", " + IntToStr(GetPoprzedniDokId()) + ")");
+  Wykazy->Baza->ExecSQL("insert into Zaleznosc (DokId, PoprzedniDokId)\r\nvalues (:DokId, :PoprzedniDokId)",
+                        {{"DokId", TMValue::OfInteger(dokId)}, {"PoprzedniDokId", TMValue::OfInteger(GetPoprzedniDokId())}});
 }
 
 void TDmTRVDokument::WstawTeksty(int dokId, bool bez39) {
@@ -546,10 +585,11 @@ void TDmTRVDokument::WstawTeksty(int dokId, bool bez39) {
   for (QTeksty->First(); !QTeksty->GetEof(); QTeksty->Next()) {
     const int znaczenie = Liczba(pZnaczenie_);
     if (znaczenie > MaxZnaczenieTekstu || (bez39 && znaczenie == TekstNiezmiennyPrzyPoprawie)) continue;
-    // The text is the user's: it goes in as a quoted literal.
-    Wykazy->Baza->ExecSQL("insert into TekstDok (DokId, Znaczenie, Tekst)\r\n"
-                          "values (" + IntToStr(dokId) + ",\r\n " + IntToStr(znaczenie) + ",\r\n " +
-                          pTekst_->ToStringSQL() + ")");
+    // The text is the user's: it goes in as a bound value.
+    Wykazy->Baza->ExecSQL("insert into TekstDok (DokId, Znaczenie, Tekst)\r\nvalues (:DokId, :Znaczenie, :Tekst)",
+                          {{"DokId", TMValue::OfInteger(dokId)},
+                           {"Znaczenie", TMValue::OfInteger(znaczenie)},
+                           {"Tekst", TRVWartoscLiteralu(pTekst_->ToStringSQL())}});
   }
 }
 
@@ -737,15 +777,18 @@ int TDmTRVDokument::Dodaj() {
   TTRVBazaDanych* baza = Wykazy->Baza;
   auto q = Zapytanie(baza);
   const int kolejny = KolejnyWDniuDla(q.get());
-  baza->ExecSQL(SQLWstawienia(kolejny));
+  std::vector<TTRVBazaDanych::TParametr> wartosci;
+  const AnsiString wstawienie = SQLWstawienia(kolejny, wartosci);
+  baza->ExecSQL(wstawienie, wartosci);
   zaplaconoZapisane_ = pZaplacono_->GetAsExtended();
   const int dokId = baza->PobierzAutoId();
   pKolejnyWDniu_->SetAsInteger(kolejny);
 
   if (pozycjaId >= 0) {
     SetNrDok(WstawLicznikWNumer(GetNrDok(), dokId, pozycjaId, szerokoscId));
-    // The number may hold the user's text: it goes in as a quoted literal.
-    baza->ExecSQL("update Dok set NrDok = " + pNrDok_->ToStringSQL() + " where DokId = " + IntToStr(dokId));
+    // The number may hold the user's text: it goes in as a bound value.
+    baza->ExecSQL("update Dok set NrDok = :NrDok where DokId = :DokId",
+                  {{"NrDok", TRVWartoscLiteralu(pNrDok_->ToStringSQL())}, {"DokId", TMValue::OfInteger(dokId)}});
   }
   WstawKase(dokId);
   WstawKontrahenta(dokId);

@@ -275,8 +275,8 @@ private:
   void UstawDomyslne();
   // The ordinal of a new document of that date among the stored ones.
   int KolejnyWDniuDla(TKMQuery* q);
-  // The Dok columns as the insert lists them, by lines; the values as SQL.
-  AnsiString SQLWstawienia(int kolejnyWDniu);
+  // The Dok insert, its columns by lines; parametry: their values.
+  AnsiString SQLWstawienia(int kolejnyWDniu, std::vector<TTRVBazaDanych::TParametr>& parametry);
   AnsiString SQLPoprawy(int dokId, int kolejnyWDniu);
   // The columns an update writes, each with the SQL of its value.
   std::vector<std::pair<AnsiString, AnsiString>> KolumnyPoprawy(int kolejnyWDniu);

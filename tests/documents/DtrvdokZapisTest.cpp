@@ -121,7 +121,7 @@ TEST_F(ZapisDokumentu, AFailureAtAnyStatementLeavesNothingBehind) {
   EXPECT_EQ(d->GetNrDok(), "PLAT/240315/1");
 }
 
-TEST_F(ZapisDokumentu, TypedTextsGoInAsLiterals) {
+TEST_F(ZapisDokumentu, TypedTextsAreStoredAsTyped) {
   Natywnie(R"(insert into NumDok values (28, 0, 'P''/\B/\5P');)");
   Platnosc();
   d->SetNumerReczny(" O'Brien'); delete from Dok; -- ");
