@@ -164,6 +164,24 @@ TCzasy Zmierz(F&& f) {
   return {Sekundy(start), CzasProcesora() - p0};
 }
 
+// The best of each side's times over repetitions of a run (the program,
+// then its bare baseline, one after the other): another process or the
+// disk's flushing only ever adds time, to either side.
+struct TNajlepsze {
+  TCzasy program, bazowy;
+  bool puste = true;
+  void Dodaj(TCzasy p, TCzasy b) {
+    if (puste) {
+      program = p;
+      bazowy = b;
+      puste = false;
+      return;
+    }
+    program = {std::min(program.sciana, p.sciana), std::min(program.procesor, p.procesor)};
+    bazowy = {std::min(bazowy.sciana, b.sciana), std::min(bazowy.procesor, b.procesor)};
+  }
+};
+
 // The program's times against its bare baseline's in the same run: ratio is
 // the wall times', cpu_ratio the processor times' (the fair one on a busy
 // machine: a commit's wait for the disk counts in neither), and the time per

@@ -715,8 +715,9 @@ private:
 
 // The combined export with settlement of all 10,000 documents: per
 // supplier its transfers with the corrections compensated, and one payment
-// document settling them. Against the bare baseline of the same rows.
-void DemoLaczenie(benchmark::State& state, int dokumentow) {
+// document settling them. Against the bare baseline of the same rows; with
+// powtorzen repetitions each side's best times.
+void DemoLaczenie(benchmark::State& state, int dokumentow, int powtorzen = 1) {
   DemoDatabase& db = Demo(dokumentow);
   Pliki pliki(db.dir);
   Laczenie laczenie(db, pliki, db.OpcjeRozliczenia());
@@ -726,34 +727,41 @@ void DemoLaczenie(benchmark::State& state, int dokumentow) {
   for (const auto& d : db.dokumenty) poKontrahentach[d.kontrId].push_back(&d);
 
   for (auto _ : state) {
-    db.UsunPlatnosci();
-    pliki.Obetnij();
+    TNajlepsze najlepsze;
     TPolecenia polecenia, poleceniaBazowe;
-    const TCzasy program = Zmierz([&] {
-      // What the main window gives every run.
-      laczenie.opcje.Pamiec = std::make_shared<TPamiecRozliczenia>();
-      TLiczenie liczenie(polecenia);
-      laczenie.Obsluz();
-    });
-    if (db.Nierozliczone() != 0) state.SkipWithError("documents left unsettled");
-    db.Kopia("laczenie");
-    db.UsunPlatnosci();
-    const TCzasy bazowy = Zmierz([&] {
-      Bazowy b(db.file);
-      TLiczenie liczenie(poleceniaBazowe);
-      for (const auto& [kontrId, d] : poKontrahentach) {
-        b.Kontrahent(kontrId);
-        b.Platnosc(kontrId, d, DataPrzelewu, true);
-      }
-    });
+    for (int r = 0; r < powtorzen; ++r) {
+      db.UsunPlatnosci();
+      pliki.Obetnij();
+      polecenia = poleceniaBazowe = TPolecenia{};
+      const TCzasy program = Zmierz([&] {
+        // What the main window gives every run.
+        laczenie.opcje.Pamiec = std::make_shared<TPamiecRozliczenia>();
+        TLiczenie liczenie(polecenia);
+        laczenie.Obsluz();
+      });
+      if (db.Nierozliczone() != 0) state.SkipWithError("documents left unsettled");
+      db.Kopia("laczenie");
+      db.UsunPlatnosci();
+      const TCzasy bazowy = Zmierz([&] {
+        Bazowy b(db.file);
+        TLiczenie liczenie(poleceniaBazowe);
+        for (const auto& [kontrId, d] : poKontrahentach) {
+          b.Kontrahent(kontrId);
+          b.Platnosc(kontrId, d, DataPrzelewu, true);
+        }
+      });
+      najlepsze.Dodaj(program, bazowy);
+    }
+    const TCzasy program = najlepsze.program, bazowy = najlepsze.bazowy;
     PorownanieZBazowym(state, program, bazowy, dokumentow, "per_doc_us");
     PolecenieZBazowym(state, polecenia, poleceniaBazowe);
     TWzrost::Zapisz("export combined: time per document", dokumentow, program.sciana * 1e6 / dokumentow, "us");
     TWzrost::Zapisz("export combined: bare time per document", dokumentow, bazowy.sciana * 1e6 / dokumentow, "us");
   }
   state.counters["payments"] = static_cast<double>(laczenie.Dostawcow());
+  state.counters["repetitions"] = powtorzen;
 }
-void BM_Demo10000Laczenie(benchmark::State& state) { DemoLaczenie(state, DokumentowDemo()); }
+void BM_Demo10000Laczenie(benchmark::State& state) { DemoLaczenie(state, DokumentowDemo(), 3); }
 BENCHMARK(BM_Demo10000Laczenie)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same at 10,000, 100,000 and 1,000,000 documents, for the growth table.
