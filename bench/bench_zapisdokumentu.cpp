@@ -244,6 +244,9 @@ const char* NazwaZapisu(Zapis z) {
   return "";
 }
 
+// The runs of each benchmark whose best times are compared.
+constexpr int Powtorzen = 3;
+
 void Zapisywanie(benchmark::State& state, Zapis rodzaj) {
   Aplikacja("bench_zapisdokumentu");
   SetClock([] { return EncodeDateTime(2024, 3, 15, 10, 30, 0, 0); });
@@ -251,45 +254,56 @@ void Zapisywanie(benchmark::State& state, Zapis rodzaj) {
   ZainstalujPartieZapisuPozycji();
   Wzor& wzor = Baza();
   for (auto _ : state) {
-    TCzasy program, nowy;
-    long long wiersze = 0;
-    {
-      Przebieg p(wzor.Kopia("zapis.db"));
-      p.Nowy();
-      program = nowy = p.Zapisz(wiersze);
-      if (rodzaj != Zapis::Nowy) {
-        p.Wczytaj();
-        if (rodzaj == Zapis::JednaLinia) {
-          p.d->GetPozycje()->UstawPozycje(Linii / 2);
-          p.d->GetPozycje()->UstawIloscICene(2.5, 12, 0, 0);
+    // Three runs, one after the other: each side's best times.
+    TNajlepsze najlepsze, najlepszeNowe;
+    long long wiersze = 0, wierszeBazowe = 0;
+    bool blad = false;
+    for (int r = 0; r < Powtorzen && !blad; ++r) {
+      TCzasy program, nowy;
+      {
+        Przebieg p(wzor.Kopia("zapis.db"));
+        p.Nowy();
+        program = nowy = p.Zapisz(wiersze);
+        if (rodzaj != Zapis::Nowy) {
+          p.Wczytaj();
+          if (rodzaj == Zapis::JednaLinia) {
+            p.d->GetPozycje()->UstawPozycje(Linii / 2);
+            p.d->GetPozycje()->UstawIloscICene(2.5, 12, 0, 0);
+          }
+          program = p.Zapisz(wiersze);
         }
-        program = p.Zapisz(wiersze);
+        const long long pozycji = Liczba(p.baza, "select count(*) from PozDok");
+        const long long partii = Liczba(p.baza, "select count(*) from RozPrtMag");
+        if (pozycji != Linii || partii != 2 * Linii) {
+          state.SkipWithError(("the save wrote " + std::to_string(pozycji) + " lines and " + std::to_string(partii) +
+                               " lot rows").c_str());
+          blad = true;
+          break;
+        }
       }
-      const long long pozycji = Liczba(p.baza, "select count(*) from PozDok");
-      const long long partii = Liczba(p.baza, "select count(*) from RozPrtMag");
-      if (pozycji != Linii || partii != 2 * Linii) {
-        state.SkipWithError(("the save wrote " + std::to_string(pozycji) + " lines and " + std::to_string(partii) +
-                             " lot rows").c_str());
-        break;
-      }
+      // TRV_BENCH_ZRZUT: the run's database is kept in that folder, to compare
+      // the rows two builds write (and the bare baseline's, bazowy.db).
+      if (const char* zrzut = std::getenv("TRV_BENCH_ZRZUT"))
+        std::filesystem::copy_file(wzor.dir / "zapis.db",
+                                   std::filesystem::path(zrzut) / (std::string(NazwaZapisu(rodzaj)) + ".db"),
+                                   std::filesystem::copy_options::overwrite_existing);
+      const TCzasy bazowy = Bazowy(wzor.Kopia("bazowy.db"), wierszeBazowe);
+      if (const char* zrzut = std::getenv("TRV_BENCH_ZRZUT"))
+        std::filesystem::copy_file(wzor.dir / "bazowy.db", std::filesystem::path(zrzut) / "bazowy.db",
+                                   std::filesystem::copy_options::overwrite_existing);
+      najlepsze.Dodaj(program, bazowy);
+      najlepszeNowe.Dodaj(nowy, bazowy);
     }
-    // TRV_BENCH_ZRZUT: the run's database is kept in that folder, to compare
-    // the rows two builds write (and the bare baseline's, bazowy.db).
-    if (const char* zrzut = std::getenv("TRV_BENCH_ZRZUT"))
-      std::filesystem::copy_file(wzor.dir / "zapis.db", std::filesystem::path(zrzut) / (std::string(NazwaZapisu(rodzaj)) + ".db"),
-                                 std::filesystem::copy_options::overwrite_existing);
-    long long wierszeBazowe = 0;
-    const TCzasy bazowy = Bazowy(wzor.Kopia("bazowy.db"), wierszeBazowe);
-    if (const char* zrzut = std::getenv("TRV_BENCH_ZRZUT"))
-      std::filesystem::copy_file(wzor.dir / "bazowy.db", std::filesystem::path(zrzut) / "bazowy.db",
-                                 std::filesystem::copy_options::overwrite_existing);
-    PorownanieZBazowym(state, program, bazowy, Linii, "per_line_us");
+    if (blad) break;
+    const TCzasy program = najlepsze.program, nowy = najlepszeNowe.program;
+    PorownanieZBazowym(state, program, najlepsze.bazowy, Linii, "per_line_us");
     using benchmark::Counter;
     state.counters["rows"] = Counter(static_cast<double>(wiersze), Counter::kAvgIterations);
     state.counters["bare_rows"] = Counter(static_cast<double>(wierszeBazowe), Counter::kAvgIterations);
     state.counters["new_ms"] = Counter(nowy.sciana * 1000, Counter::kAvgIterations);
     state.counters["new_cpu_ms"] = Counter(nowy.procesor * 1000, Counter::kAvgIterations);
-    // A re-save's processor time against the new save's of its run.
+    state.counters["repetitions"] = Powtorzen;
+    // A re-save's processor time against the new save's of its runs.
     if (rodzaj != Zapis::Nowy)
       state.counters["cpu_share"] = Counter(program.procesor / nowy.procesor, Counter::kAvgIterations);
   }
