@@ -171,7 +171,19 @@ char32_t CodePageChar(TMCodePage page, unsigned char b) {
   return table ? table[b - 0x80] : 0;
 }
 
+namespace {
+
+// Every page holds ASCII as it is.
+bool TylkoAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+}  // namespace
+
 std::string Utf8ToCodePage(std::string_view source, TMCodePage page) {
+  if (TylkoAscii(source)) return std::string(source);
   const char16_t* table = TableOf(page);
   // A letter stored with its accent apart is the page's one letter.
   const std::string composed = vcl::utf8::Composed(source);
@@ -193,6 +205,7 @@ std::string Utf8ToCodePage(std::string_view source, TMCodePage page) {
 }
 
 std::string AsCodePageHolds(std::string_view text, TMCodePage page) {
+  if (TylkoAscii(text)) return std::string(text);
   return CodePageToUtf8(Utf8ToCodePage(text, page), page);
 }
 

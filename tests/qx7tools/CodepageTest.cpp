@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The plain letters of a text.
@@ -49,6 +53,14 @@ TEST(Codepage, DecomposedLettersAreWrittenAsTheirLetters) {
     EXPECT_EQ(Utf8ToCodePage(rozlozone, page), Utf8ToCodePage("Łódź Żółć", page)) << static_cast<int>(page);
   EXPECT_EQ(vcl::utf8::Composed(rozlozone), "Łódź Żółć");
   EXPECT_EQ(vcl::utf8::Length(vcl::utf8::Composed(rozlozone)), 9u);
+  // Letters composed already stay as they are; a mark after one, or a
+  // character that stands for another, is composed as well.
+  for (const auto& [tekst, zlozony] : std::vector<std::pair<std::string, std::string>>{
+           {"Zażółć gęślą jaźń, ÀÿĀſ", "Zażółć gęślą jaźń, ÀÿĀſ"},
+           {"Łódź Z\u0307", "Łódź Ż"},
+           {"\u212B ohm \u2126", "\u00C5 ohm \u03A9"},
+           {"ǅ\u0301", "ǅ\u0301"}})
+    EXPECT_EQ(vcl::utf8::Composed(tekst), zlozony) << tekst;
 }
 
 TEST(Codepage, MissingCharacterBecomesPlainLetter) {

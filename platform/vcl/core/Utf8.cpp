@@ -127,14 +127,17 @@ int CompareIgnoreCase(std::string_view a, std::string_view b) {
 bool SameIgnoreCase(std::string_view a, std::string_view b) { return CompareIgnoreCase(a, b) == 0; }
 
 std::string Composed(std::string_view s) {
-  // Plain ASCII is composed already.
-  bool ascii = true;
-  for (char c : s)
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      ascii = false;
-      break;
-    }
-  if (ascii) return std::string(s);
+  // Characters below U+0300, where the combining marks begin, are composed
+  // already (plain ASCII, the Latin letters with their accents): one or two
+  // bytes each, the lead byte at most 0xCB.
+  bool gotowy = true;
+  for (size_t i = 0; i < s.size() && gotowy; ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) continue;
+    gotowy = b >= 0xC2 && b <= 0xCB && i + 1 < s.size() && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80;
+    ++i;
+  }
+  if (gotowy) return std::string(s);
   const QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
   const QString c = q.normalized(QString::NormalizationForm_C);
   return c == q ? std::string(s) : c.toStdString();
