@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <climits>
 #include <cstdio>
@@ -624,7 +625,17 @@ TMCfgParam* TDmTRVWDWykazy::GetParam(int numer, bool wymagany) {
     return nullptr;
   }
   TMConfig* grupa = this->*k->Grupa;
-  return wymagany ? grupa->ParamByName(k->Nazwa) : grupa->FindParam(k->Nazwa);
+  // The parameter this number found last, while it stands at its place with
+  // its name: a setting read for every document is not searched for again.
+  // (The place plus one; 0: none yet.)
+  static std::array<std::atomic<int>, IloscNumerow> miejsca{};
+  TMCfgParams* parametry = grupa->GetParams();
+  const int miejsce = miejsca[numer].load(std::memory_order_relaxed) - 1;
+  if (miejsce >= 0 && miejsce < parametry->GetCount())
+    if (auto* p = dynamic_cast<TMCfgParam*>(parametry->GetItem(miejsce)); p && p->HasName(k->Nazwa)) return p;
+  TMCfgParam* p = wymagany ? grupa->ParamByName(k->Nazwa) : grupa->FindParam(k->Nazwa);
+  if (p) miejsca[numer].store(p->GetIndex() + 1, std::memory_order_relaxed);
+  return p;
 }
 
 void TDmTRVWDWykazy::WczytajUstawienia() {
