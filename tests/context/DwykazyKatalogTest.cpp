@@ -73,6 +73,23 @@ TEST_F(Katalog, NamesWithoutAParameterInTheirGroupRaise526OrGiveNull) {
   }
 }
 
+// A number asked again finds its setting after the group's order changed,
+// and each context its own.
+TEST_F(Katalog, ANumberFindsItsOwnSettingAfterTheGroupChanged) {
+  TMCfgParam* sklep = P(220);
+  const std::string nazwa = sklep->GetName();
+  TCollection* grupa = sklep->GetCollection();
+  ASSERT_GT(sklep->GetIndex(), 0);
+  delete grupa->GetItem(0);
+  EXPECT_EQ(P(220), sklep);
+  EXPECT_EQ(P(220)->GetName(), nazwa);
+  auto drugi = MakeDataModule<TDmTRVWDWykazy>(nullptr, nullptr, baza.get(), nullptr);
+  TMCfgParam* drugiSklep = drugi->GetParam(220, true);
+  EXPECT_NE(drugiSklep, sklep);
+  EXPECT_EQ(drugiSklep->GetName(), nazwa);
+  EXPECT_EQ(P(220), sklep);
+}
+
 TEST_F(Katalog, EveryNumberLivesInTheGroupOfItsRange) {
   struct Zakres {
     TMConfig* grupa;
