@@ -8,6 +8,7 @@
 #include "framework/Utrvpodz.h"
 #include "framework/Utrvvat.h"
 #include "qx7tools/Velcont.h"
+#include "trvdb/Trvbaza.h"
 
 #include <cstdint>
 #include <functional>
@@ -326,13 +327,9 @@ private:
   TMFields* polaDokumentu_ = nullptr;
   unsigned long wersjaPolDokumentu_ = 0;
   TMField** Uchwyt(const char* nazwa);
-  // What QRozPrtMag holds: the document, the transaction and the connection's
-  // rows written when it was read.
-  struct TOdczytRozPrtMag {
-    int DokId = -1;
-    long long Transakcja = 0;
-    long long Wiersze = -1;
-  } odczytRozPrtMag_;
+  // What QRozPrtMag holds: the document, and when it was read.
+  int odczytRozPrtMagDokId_ = -1;
+  TTRVStanOdczytu odczytRozPrtMag_;
 };
 
 // Lot-handling mode 0..11 of a document type (6 by Opcja1).

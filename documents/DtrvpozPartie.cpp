@@ -195,15 +195,13 @@ void TDmTRVPozycjeDok::SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, in
 
 TKMQuery* TDmTRVPozycjeDok::ZapisaneRozPrtMag(int dokId) {
   TTRVBazaDanych* baza = Wykazy->Baza;
-  const long long transakcja = baza->GetNrTransakcji();
-  if (QRozPrtMag->GetActive() && transakcja != 0 && odczytRozPrtMag_.DokId == dokId &&
-      odczytRozPrtMag_.Transakcja == transakcja && odczytRozPrtMag_.Wiersze == baza->ZapisaneWiersze())
-    return QRozPrtMag;
+  if (QRozPrtMag->GetActive() && odczytRozPrtMagDokId_ == dokId && odczytRozPrtMag_.Aktualny(baza)) return QRozPrtMag;
   QRozPrtMag->Close();
   baza->PowiazQuery(QRozPrtMag);
   QRozPrtMag->ParamByName("DokId")->SetAsInteger(dokId);
   QRozPrtMag->Open();
-  odczytRozPrtMag_ = {dokId, transakcja, baza->ZapisaneWiersze()};
+  odczytRozPrtMagDokId_ = dokId;
+  odczytRozPrtMag_ = TTRVStanOdczytu::Teraz(baza);
   return QRozPrtMag;
 }
 

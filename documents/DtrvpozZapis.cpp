@@ -80,7 +80,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
   }};
   // The rows the connection had written when the texts and the stored lines
   // were read.
-  long long wierszeTekstow = -1, wierszeLinii = -2;
+  TTRVStanOdczytu stanTekstow, stanLinii;
 
   // 3.
   PrzygotujZmianyStanow(Wykazy->WeryfikacjaPozycji);
@@ -186,7 +186,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
 
   // 9. Texts of the lines gone.
   WczytajTekstyPoz(&S, Wykazy, -1, dokId, true);
-  wierszeTekstow = baza->ZapisaneWiersze();
+  stanTekstow = TTRVStanOdczytu::Teraz(baza);
   {
     int usunieta = 0;
     bool byla = false;
@@ -223,7 +223,7 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
     sql += "order by PD.DokId, PD.Kolejnosc";
     QBiezLinie->GetSQL()->SetText(sql);
     QBiezLinie->Open();
-    wierszeLinii = baza->ZapisaneWiersze();
+    stanLinii = TTRVStanOdczytu::Teraz(baza);
     const int liczbaB = QBiezLinie->GetCount();
 
     // 10. What the stored version did to the stock is taken back: its rows
@@ -456,9 +456,9 @@ void TDmTRVPozycjeDok::Zapisz(int dokId, bool poprzedniAktywny, int poprzedniMag
   if (Dokument->TrybZapisu != 1) {
     // What this write read, while all of it was read after the same rows written.
     TTRVOdczytZapisuPozycji odczyt;
-    if (wierszeTekstow == wierszeLinii && QRozPrtMag->GetActive() && odczytRozPrtMag_.DokId == dokId &&
-        odczytRozPrtMag_.Transakcja == baza->GetNrTransakcji() && odczytRozPrtMag_.Wiersze == wierszeLinii)
-      odczyt = {QBiezLinie, &S, QRozPrtMag, odczytRozPrtMag_.Transakcja, wierszeLinii};
+    if (stanTekstow == stanLinii && QRozPrtMag->GetActive() && odczytRozPrtMagDokId_ == dokId &&
+        odczytRozPrtMag_ == stanLinii)
+      odczyt = {QBiezLinie, &S, QRozPrtMag, stanLinii};
     WymaganePartieZapisu().Rozlicz(Wykazy, dokId, m, typDok, opcja1, Dokument->GetKontrId(), aktywny,
                                    Dokument->GetData(), Dokument->GetKolejnyWDniu(), &odczyt);
   }

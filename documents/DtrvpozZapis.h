@@ -4,6 +4,7 @@
 // document settled against the lots. The stock installs them when the
 // program starts (ZainstalujPartieZapisuPozycji); a save that needs one that
 // is not installed raises.
+#include "trvdb/Trvbaza.h"
 #include "vcl/core/Classes.h"
 #include "vcl/core/DateUtils.h"
 
@@ -25,8 +26,7 @@ struct TTRVOdczytZapisuPozycji {
   TKMQuery* Linie = nullptr;
   const std::vector<TTRVTekstPoz*>* Teksty = nullptr;
   TKMQuery* RozPrtMag = nullptr;
-  long long Transakcja = 0;
-  long long Wiersze = -1;
+  TTRVStanOdczytu Stan;
 };
 
 struct TTRVPartieZapisuPozycji {

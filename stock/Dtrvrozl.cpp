@@ -100,10 +100,9 @@ void TDmTRVRozliczanieDokumentu::Wyczysc() {
 
 namespace {
 
-// The line write's reads, while the connection has written no row since.
+// The line write's reads, while they are the stored rows.
 bool Aktualny(TTRVBazaDanych* baza, const TTRVOdczytZapisuPozycji* odczyt) {
-  return odczyt && odczyt->Transakcja != 0 && odczyt->Transakcja == baza->GetNrTransakcji() &&
-         odczyt->Wiersze == baza->ZapisaneWiersze();
+  return odczyt && odczyt->Stan.Aktualny(baza);
 }
 
 // The query's declared fields, opened empty to be filled from memory.
@@ -231,7 +230,7 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
   // Read again for this run: the document was saved since the last.
   DaneDostawy = TTRVDaneDostawy();
   Licznik = {};
-  const long long zapisanePrzed = Wykazy->Baza->ZapisaneWiersze();
+  const TTRVStanOdczytu przed = TTRVStanOdczytu::Teraz(Wykazy->Baza);
   try {
     WczytajPozycje(dokId, odczyt);
     TList* profile = GetProfilePrtMag();
@@ -393,13 +392,13 @@ bool TDmTRVRozliczanieDokumentu::RozliczDokument(int dokId, int magId, std::int1
   }
   // Nothing written: the lines and lot rows read are the stored ones; they
   // stay for the re-pricing that follows.
-  if (Wykazy->Baza->ZapisaneWiersze() == zapisanePrzed) {
+  if (przed.Aktualny(Wykazy->Baza)) {
     QRozMMW->Close();
     QPras->Close();
     DSRec->Close();
     DSRozPrzec.clear();
     OdczytDokId = dokId;
-    OdczytWiersze = zapisanePrzed;
+    OdczytStan = przed;
   } else {
     Zamknij();
   }

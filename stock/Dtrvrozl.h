@@ -8,6 +8,7 @@
 #include "framework/Dtrvwdbs.h"
 #include "qx7tools/Velcont.h"
 #include "stock/Utrvprtm.h"
+#include "trvdb/Trvbaza.h"
 
 #include <cstdint>
 #include <vector>
@@ -150,10 +151,9 @@ public:
   TKMQuery* QFifoPoz = nullptr;
   TKMQuery* QFifoRoz = nullptr;
   // The settled document whose lines (QPoz) and lot rows (QRoz) stay open
-  // after RozliczDokument because it wrote no row: while the connection has
-  // written OdczytWiersze rows still, they are the stored rows.
+  // after RozliczDokument because it wrote no row, and when they were read.
   int OdczytDokId = -1;
-  long long OdczytWiersze = -1;
+  TTRVStanOdczytu OdczytStan;
 
 private:
   void Zamknij();

@@ -155,8 +155,7 @@ void TDmTRVRozliczanieDokumentu::PrzecenPozycje(TDateTime czas) {
       // The settlement just read this document's lines and lot rows and
       // wrote nothing since: those rows are taken (a document of type 16
       // prices from rows of another kind as well).
-      const bool odczytane = d == OdczytDokId && typDok != 16 && baza->GetCzyWTransakcji() &&
-                             baza->ZapisaneWiersze() == OdczytWiersze;
+      const bool odczytane = d == OdczytDokId && typDok != 16 && OdczytStan.Aktualny(baza);
       TKMQuery* poz = odczytane ? QPoz : QFifoPoz;
       TKMQuery* roz = odczytane ? QRoz : QFifoRoz;
       if (!odczytane) {

@@ -280,6 +280,23 @@ private:
   std::vector<TTRVPoTransakcji*> poTransakcji_;
 };
 
+// When rows were read: the thread's transaction and the connection's rows
+// written then. Rows read inside a transaction are the stored rows still
+// while that transaction stands and the connection has written no row since
+// (another program's change waits for the transaction's end, or its commit is
+// seen by the next one); outside a transaction nothing is kept.
+struct TTRVStanOdczytu {
+  long long Transakcja = 0;
+  long long Wiersze = -1;
+  static TTRVStanOdczytu Teraz(const TTRVBazaDanych* baza) {
+    return {baza->GetNrTransakcji(), baza->ZapisaneWiersze()};
+  }
+  bool Aktualny(const TTRVBazaDanych* baza) const {
+    return Transakcja != 0 && Transakcja == baza->GetNrTransakcji() && Wiersze == baza->ZapisaneWiersze();
+  }
+  bool operator==(const TTRVStanOdczytu&) const = default;
+};
+
 // One gate for writes: opens a transaction only when this thread has none;
 // the opener commits with Zatwierdz and rolls back whatever was not committed
 // when the guard goes away (an exception passing). A guard inside a caller's

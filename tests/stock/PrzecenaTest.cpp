@@ -80,6 +80,32 @@ TEST_F(Przecena, LinesTakeThePricesOfTheirLots) {
   EXPECT_EQ(Wiersz("select Zmiana from Dok where DokId = 1"), "1");
 }
 
+// A settlement's reads kept from an earlier transaction are not the stored
+// rows once it ended: another program may have changed them since.
+TEST_F(Przecena, ReadsKeptFromAnEarlierTransactionAreReadAgain) {
+  Dokument(1, 10);
+  Linia(1, 1, 0, 5, 15);
+  Wiersz0(1, 1, 1, -3);
+  Wiersz0(1, 1, 2, -2);
+  // As a settlement that wrote no row keeps its reads of the document.
+  baza->StartTransakcji();
+  modul->WczytajPozycje(1);
+  modul->WczytajRozPrtMag(1);
+  modul->OdczytDokId = 1;
+  modul->OdczytStan = TTRVStanOdczytu::Teraz(baza.get());
+  baza->KoniecTransakcji();
+  {
+    TTRVBazaDanych drugi(4, "test");
+    drugi.Polacz(dbPath, 3, "", "", false);
+    drugi.ExecSQL("update PrtMag set CenaZak = 20 where TowId = 1 and PMId = 1");
+  }
+  modul->ZmienionePozycje.Add(1, 1);
+  baza->StartTransakcji();
+  modul->PrzecenPozycje(45400);
+  baza->KoniecTransakcji();
+  EXPECT_EQ(Linia(1, 1), "0|16.8|-84|-19.32");
+}
+
 TEST_F(Przecena, AStocktakingLineTakesItsCountedLotsAndTheDocumentIsSavedAgain) {
   Dokument(3, 16);
   Linia(3, 1, 10, 0, 0);
