@@ -13,6 +13,15 @@
 #include <cmath>
 #include <map>
 
+namespace {
+
+// A row of a line's split: kinds 0 and 2 of the lot rows.
+bool WierszRozpisu(TMField* znaczenie) {
+  return !znaczenie->GetIsNull() && (znaczenie->GetAsInteger() == 0 || znaczenie->GetAsInteger() == 2);
+}
+
+}  // namespace
+
 TList* TDmTRVPozycjeDok::GetRozPrtMag(bool utworz) {
   TTRVDodatkoweDanePozycji* dane = utworz ? GetDodatkoweDane() : nullptr;
   if (!utworz) {
@@ -46,8 +55,7 @@ void TDmTRVPozycjeDok::WczytajRozPrtMag() {
     TMField* fIl = q->FieldByName("IloscPrt");
     TMField* fDzien = q->FieldByName("Dzien");
     for (q->First(); !q->GetEof(); q->Next()) {
-      // The split's rows: kinds 0 and 2.
-      if (fZn->GetIsNull() || (fZn->GetAsInteger() != 0 && fZn->GetAsInteger() != 2)) continue;
+      if (!WierszRozpisu(fZn)) continue;
       auto it = linie.find(fKol->GetAsInteger());
       const int towId = fTow->GetAsInteger();
       if (it == linie.end() || it->second.second != towId) continue;
@@ -117,7 +125,7 @@ void TDmTRVPozycjeDok::SprawdzRozPrtMag(bool aktywny, bool pomin, int typDok, in
     TMField* fStawka = q->FieldByName("StawkaPartii");
     TMField* fCena = q->FieldByName("CenaZakPartii");
     for (q->First(); !q->GetEof(); q->Next()) {
-      if (fZn->GetIsNull() || (fZn->GetAsInteger() != 0 && fZn->GetAsInteger() != 2)) continue;
+      if (!WierszRozpisu(fZn)) continue;
       const TMValue t = fTow->GetValue(), pm = fPm->GetValue();
       if (t.kind != TMValue::Integer || pm.kind != TMValue::Integer) continue;
       TPartia& p = partie[{static_cast<int>(t.i), static_cast<int>(pm.i)}];

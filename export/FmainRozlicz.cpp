@@ -33,9 +33,7 @@ std::map<unsigned char, AnsiString>& TekstyKontrahenta(TDmTRVWDWykazy* wykazy, b
   bool brakuje = false;
   for (unsigned char znaczenie : znaczenia) brakuje = brakuje || !teksty.count(znaczenie);
   if (brakuje) {
-    if (!pamiec.Kontrahent)
-      pamiec.Kontrahent = std::shared_ptr<TDmTRVKontrahent>(CreateDataModule<TDmTRVKontrahent>(nullptr, wykazy),
-                                                            TDataModuleDeleter<TDmTRVKontrahent>{});
+    if (!pamiec.Kontrahent) pamiec.Kontrahent = MakeDataModule<TDmTRVKontrahent>(nullptr, wykazy);
     TDmTRVKontrahent* kontrahent = pamiec.Kontrahent.get();
     if (zeSklepu) {
       kontrahent->WczytajKopie(sklepId, sklepKontrId, false);
@@ -68,9 +66,7 @@ std::shared_ptr<TPamiecRozliczenia> PamiecRuchu(const TOpcjeRozliczenia& opcje) 
 // The run's element for the settled documents; each settlement loads it
 // anew inside its transaction.
 TDmTRVDokument* Rozliczany(TDmTRVWDWykazy* wykazy, TPamiecRozliczenia& pamiec) {
-  if (!pamiec.Rozliczany)
-    pamiec.Rozliczany = std::shared_ptr<TDmTRVDokument>(CreateDataModule<TDmTRVDokument>(nullptr, wykazy),
-                                                        TDataModuleDeleter<TDmTRVDokument>{});
+  if (!pamiec.Rozliczany) pamiec.Rozliczany = MakeDataModule<TDmTRVDokument>(nullptr, wykazy);
   return pamiec.Rozliczany.get();
 }
 

@@ -486,20 +486,8 @@ int TDmTRVListaKodowWazonych::ZnajdzTowarKodu(const AnsiString& kod, int& towId,
     } zwolnij{st};
     st->Bind(0, TMValue::OfText(kod));
     if (st->Step()) {
-      TMValue v;
-      auto liczba = [&](int i) -> std::int64_t {
-        st->Column(i, v);
-        if (v.kind == TMValue::Integer) return v.i;
-        if (v.kind == TMValue::Float) return static_cast<std::int64_t>(v.d);
-        if (v.kind == TMValue::Text) return StrToIntDef(Trim(v.s), 0);
-        return 0;
-      };
-      auto tekst = [&](int i) -> AnsiString {
-        st->Column(i, v);
-        if (v.kind == TMValue::Text) return v.s;
-        if (v.kind == TMValue::Integer) return IntToStr(v.i);
-        return v.kind == TMValue::Float ? FloatToStr(v.d) : AnsiString();
-      };
+      auto liczba = [st](int i) { return TRVLiczbaKolumny(*st, i); };
+      auto tekst = [st](int i) { return TRVTekstKolumny(*st, i); };
       towId = static_cast<int>(liczba(0));
       if (asId) *asId = static_cast<int>(liczba(1));
       if (typTowaru) *typTowaru = static_cast<std::uint8_t>(liczba(2));

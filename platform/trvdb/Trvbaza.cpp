@@ -47,24 +47,6 @@ void Wiersze(TMConnection* c, const std::string& sql, const std::vector<TMValue>
 TMValue Tekst(const std::string& s) { return TMValue::OfText(s); }
 TMValue Liczba(int64_t v) { return TMValue::OfInteger(v); }
 
-std::string TekstKolumny(TMStatement& st, int i) {
-  TMValue v;
-  st.Column(i, v);
-  if (v.kind == TMValue::Text) return v.s;
-  if (v.kind == TMValue::Integer) return std::to_string(v.i);
-  if (v.kind == TMValue::Float) return std::to_string(v.d);
-  return {};
-}
-
-int64_t LiczbaKolumny(TMStatement& st, int i) {
-  TMValue v;
-  st.Column(i, v);
-  if (v.kind == TMValue::Integer) return v.i;
-  if (v.kind == TMValue::Float) return static_cast<int64_t>(v.d);
-  if (v.kind == TMValue::Text) return StrToIntDef(Trim(v.s), 0);
-  return 0;
-}
-
 std::string Klucz(const std::string& nazwa) { return vcl::utf8::Upper(Trim(nazwa)); }
 
 // The user's data folder of the programs.
@@ -154,7 +136,7 @@ std::string TTRVBazaDanych::ZalogowanyUzytkownik() const {
   if (dynamic_cast<TTRVPolaczeniePostgreSQL*>(polaczenie_.get())) {
     // The server decided who signed in.
     std::string rola;
-    Wiersze(GetPolaczenie(), "select session_user", {}, [&](TMStatement& st) { rola = TekstKolumny(st, 0); });
+    Wiersze(GetPolaczenie(), "select session_user", {}, [&](TMStatement& st) { rola = TRVTekstKolumny(st, 0); });
     return rola;
   }
   return LoginSystemu();
@@ -236,10 +218,10 @@ void TTRVBazaDanych::WczytajUzytkownika(const std::string& login) {
   // signs in only as it is written.
   Wiersze(c, "select UzId, Aktywny, Identyfikator from Uzytkownik where Identyfikator = :Login order by UzId",
           {Tekst(login)}, [&](TMStatement& st) {
-            if (id >= 0 || Trim(TekstKolumny(st, 2)) != login) return;
-            id = static_cast<int>(LiczbaKolumny(st, 0));
-            aktywny = LiczbaKolumny(st, 1) != 0;
-            nazwa = Trim(TekstKolumny(st, 2));
+            if (id >= 0 || Trim(TRVTekstKolumny(st, 2)) != login) return;
+            id = static_cast<int>(TRVLiczbaKolumny(st, 0));
+            aktywny = TRVLiczbaKolumny(st, 1) != 0;
+            nazwa = Trim(TRVTekstKolumny(st, 2));
           });
   bool loguje = false;
   if (id >= 0)
@@ -255,13 +237,13 @@ void TTRVBazaDanych::OdswiezDaneUzytkownika() {
   TMConnection* c = GetPolaczenie();
   TVelSetOfIntegers prawa(100);
   Wiersze(c, "select Rodzaj from Uprawnienie where UzId = :UzId", {Liczba(uzId_)}, [&](TMStatement& st) {
-    int64_t r = LiczbaKolumny(st, 0);
+    int64_t r = TRVLiczbaKolumny(st, 0);
     if (r >= 0 && r <= 94) prawa.Add(static_cast<int>(r));
   });
   std::vector<int> magazyny;
   Wiersze(c, "select Id from PowiazanieUz where UzId = :UzId and RodzajPow = :Rodzaj order by rowid",
           {Liczba(uzId_), Liczba(MagazynUzytkownika)},
-          [&](TMStatement& st) { magazyny.push_back(static_cast<int>(LiczbaKolumny(st, 0))); });
+          [&](TMStatement& st) { magazyny.push_back(static_cast<int>(TRVLiczbaKolumny(st, 0))); });
   uprawnienia_.CopySet(&prawa);
   magazyny_ = std::move(magazyny);
 }
@@ -438,7 +420,7 @@ int TTRVBazaDanych::GenerujPMIdWTransakcji(bool& pierwsza, int towId) {
             st.Column(0, v);
             if (v.kind == TMValue::Null) return;
             pierwsza = false;
-            najwyzszy = LiczbaKolumny(st, 0);
+            najwyzszy = TRVLiczbaKolumny(st, 0);
           });
   return IdWZakresie(std::max<int64_t>(najwyzszy, 0) + 1, "Numer partii");
 }
@@ -461,7 +443,7 @@ void TTRVBazaDanych::WczytajKonfiguracje(TTRVZbiorParametrow* zbior, const AnsiS
           "where ParGrupa = :Grupa\r\n"
           "order by KonfigId",
           {Tekst(nazwa)}, [&](TMStatement& st) {
-            zbior->DodajParametr(TekstKolumny(st, 0), TekstKolumny(st, 1), LiczbaKolumny(st, 2) > 0 ? 1 : 0);
+            zbior->DodajParametr(TRVTekstKolumny(st, 0), TRVTekstKolumny(st, 1), TRVLiczbaKolumny(st, 2) > 0 ? 1 : 0);
           });
 }
 
@@ -470,7 +452,7 @@ void TTRVBazaDanych::ZapiszKonfiguracje(const TTRVZbiorParametrow* zbior, const 
   TTRVTransakcja t(this);
   std::map<std::string, int> znaczniki;
   Wiersze(c, "select ParNazwa, Narzucony from Konfig where ParGrupa = :Grupa", {Tekst(nazwa)},
-          [&](TMStatement& st) { znaczniki[Klucz(TekstKolumny(st, 0))] = static_cast<int>(LiczbaKolumny(st, 1)); });
+          [&](TMStatement& st) { znaczniki[Klucz(TRVTekstKolumny(st, 0))] = static_cast<int>(TRVLiczbaKolumny(st, 1)); });
   Wiersze(c, "delete from Konfig where ParGrupa = :Grupa", {Tekst(nazwa)}, nullptr);
   const int n = zbior ? zbior->IloscParametrow() : 0;
   for (int i = 0; i < n; ++i) {
@@ -529,7 +511,7 @@ bool TTRVBazaDanych::CzyUpgradeWykryty(int nr) {
 void TTRVBazaDanych::OdczytajKatalogZdjec(AnsiString& katalog) {
   katalog.clear();
   Wiersze(GetPolaczenie(), "select ParWartosc from Konfig where ParGrupa = 'Baza' and ParNazwa = 'KatalogZdjec'", {},
-          [&](TMStatement& st) { katalog = TekstKolumny(st, 0); });
+          [&](TMStatement& st) { katalog = TRVTekstKolumny(st, 0); });
 }
 
 void TTRVBazaDanych::EwentualnieZapiszWczesniejszaDateDokWTransakcji(TDateTime stara, TDateTime nowa) {
@@ -541,7 +523,7 @@ void TTRVBazaDanych::EwentualnieZapiszWczesniejszaDateDokWTransakcji(TDateTime s
   Wiersze(c, "select ParWartosc from Konfig where ParGrupa = 'Baza' and ParNazwa = 'NajwczesniejszaZmianaDaty'", {},
           [&](TMStatement& st) {
             jest = true;
-            zapisana = Trim(TekstKolumny(st, 0));
+            zapisana = Trim(TRVTekstKolumny(st, 0));
           });
   const std::string nowy = TdtTools::ToString(data, 13);
   if (jest && !zapisana.empty() && zapisana <= nowy) {
@@ -699,4 +681,22 @@ bool TTRVBazaDanych::CzyNazwaStanowiskaJest(const AnsiString& nazwa) const {
 int TTRVBazaDanych::PorownajNazwyStanowisk(const AnsiString& a, const AnsiString& b) {
   const AnsiString x = FiltrujNazweStanowiska(a), y = FiltrujNazweStanowiska(b);
   return x < y ? -1 : (x == y ? 0 : 1);
+}
+
+std::string TRVTekstKolumny(TMStatement& st, int i) {
+  TMValue v;
+  st.Column(i, v);
+  if (v.kind == TMValue::Text) return v.s;
+  if (v.kind == TMValue::Integer) return std::to_string(v.i);
+  if (v.kind == TMValue::Float) return std::to_string(v.d);
+  return {};
+}
+
+int64_t TRVLiczbaKolumny(TMStatement& st, int i) {
+  TMValue v;
+  st.Column(i, v);
+  if (v.kind == TMValue::Integer) return v.i;
+  if (v.kind == TMValue::Float) return static_cast<int64_t>(v.d);
+  if (v.kind == TMValue::Text) return StrToIntDef(Trim(v.s), 0);
+  return 0;
 }

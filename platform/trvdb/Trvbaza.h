@@ -60,6 +60,11 @@ public:
 // ETRVBladBazy (BladSkladniSQL) for anything else.
 TMValue TRVWartoscLiteralu(const AnsiString& literal);
 
+// Column i of the statement's row as a text (a number in its digits, null
+// empty) and as an integer (a decimal cut, a text's digits, else 0).
+std::string TRVTekstKolumny(TMStatement& st, int i);
+int64_t TRVLiczbaKolumny(TMStatement& st, int i);
+
 class TTRVBazaDanych : public TObject {
 public:
   // rodzajProgramu: the program kind (every program of this system passes 4).
